@@ -1,0 +1,36 @@
+// The sandbox game server: accounts, areas, packages and every game service, over HTTP on the loopback address.
+// It runs on threads of its own, inside the game or alone as qen-server.
+#pragma once
+
+#include "server/Options.h"
+
+#include <memory>
+#include <string>
+
+namespace qen::server {
+
+class Sandbox {
+public:
+    explicit Sandbox(Options options);
+    ~Sandbox();
+
+    /// Loads the tables, opens the database and listens. False, with the reason in the log, when one of them fails.
+    /// After stop() it starts again on the same port, and sessions go on.
+    bool start();
+    /// Closes the port at once; a request under way is answered first.
+    void stop();
+    bool isRunning() const { return m_running != nullptr; }
+
+    /// Known from the first start() on.
+    int port() const { return m_options.port; }
+    /// "http://127.0.0.1:PORT", without a closing slash.
+    std::string url() const;
+
+private:
+    struct Running;
+
+    Options m_options;
+    std::unique_ptr<Running> m_running;
+};
+
+} // namespace qen::server
