@@ -1,0 +1,16 @@
+// A libcurl transfer set up the way every transfer of the game is.
+#pragma once
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <string>
+
+namespace qen {
+
+using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+/// Speaks http and https only, follows redirects, fails on an HTTP error status, and is safe on a worker thread.
+CurlHandle openTransfer(const std::string& url);
+
+} // namespace qen

@@ -1,0 +1,31 @@
+#include "engine/net/Transfers.h"
+
+#include <atomic>
+
+namespace qen::Transfers {
+namespace {
+
+std::atomic<int> underWay = 0;
+
+} // namespace
+
+Guard::Guard()
+{
+    ++underWay;
+}
+
+Guard::Guard(const Guard&) : Guard() {}
+
+Guard::~Guard()
+{
+    if (--underWay == 0)
+        underWay.notify_all();
+}
+
+void waitUntilIdle()
+{
+    while (const int count = underWay.load())
+        underWay.wait(count);
+}
+
+} // namespace qen::Transfers

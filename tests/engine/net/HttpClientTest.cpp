@@ -1,0 +1,96 @@
+#include "engine/net/HttpClient.h"
+
+#include "tests/support/LoopbackServer.h"
+
+#include <gmock/gmock.h>
+
+#include <latch>
+
+namespace qen {
+namespace {
+
+class HttpClientTest : public testing::Test {
+protected:
+    HttpClientTest()
+    {
+        server.Get("/hello", [](auto&, auto& response) { response.body = "hello"; });
+        server.Post("/echo", [](auto& request, auto& response) { response.body = "echo " + request.body; });
+        server.Get("/to-file", [](auto&, auto& response) { response.set_redirect("file:///etc/passwd"); });
+        server.Get("/stall", [this](auto&, auto&) {
+            stalled.count_down();
+            released.wait();
+        });
+        server.start();
+    }
+    ~HttpClientTest() override { client.shutdown(); }
+
+    void send(HttpRequest request)
+    {
+        client.send(std::move(request), [this](const HttpResponse& response) {
+            answers.push_back(response.succeeded ? response.body : "failed " + std::to_string(response.status));
+        });
+    }
+
+    void deliver()
+    {
+        Transfers::waitUntilIdle();
+        client.poll();
+    }
+
+    std::latch stalled{1};
+    std::latch released{1};
+    LoopbackServer server;
+    HttpClient& client = HttpClient::getInstance();
+    std::vector<std::string> answers;
+};
+
+TEST_F(HttpClientTest, AnswersArriveOnlyInPollAndInOrder)
+{
+    using namespace std::string_literals;
+    send({server.url("/echo"), "a=1\0&b"s});
+    client.send({server.url("/hello")}, nullptr);
+    send({server.url("/echo"), ""});
+    send({server.url("/hello")});
+    Transfers::waitUntilIdle();
+    EXPECT_THAT(answers, testing::IsEmpty());
+    client.poll();
+    EXPECT_THAT(answers, testing::ElementsAre("echo a=1\0&b"s, "echo ", "hello"));
+}
+
+TEST_F(HttpClientTest, ErrorStatusDeadPortAndOtherProtocolsFail)
+{
+    send({server.url("/nowhere")});
+    send({"http://127.0.0.1:1/"});
+    send({"file:///etc/passwd"});
+    send({server.url("/to-file")});
+    deliver();
+    EXPECT_THAT(answers, testing::ElementsAre("failed 404", "failed 0", "failed 0", "failed 302"));
+}
+
+TEST_F(HttpClientTest, RequestSentByACallbackWaitsForTheNextPoll)
+{
+    client.send({server.url("/hello")}, [this](auto&) {
+        send({server.url("/hello")});
+        Transfers::waitUntilIdle();
+    });
+    deliver();
+    EXPECT_THAT(answers, testing::IsEmpty());
+    deliver();
+    EXPECT_THAT(answers, testing::ElementsAre("hello"));
+}
+
+TEST_F(HttpClientTest, ShutdownBreaksOffAStalledTransfer)
+{
+    send({server.url("/stall")});
+    send({server.url("/hello")});
+    stalled.wait();
+    client.shutdown();
+    released.count_down();
+
+    send({server.url("/echo"), "again"});
+    deliver();
+    EXPECT_THAT(answers, testing::ElementsAre("echo again"));
+}
+
+} // namespace
+} // namespace qen
