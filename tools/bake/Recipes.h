@@ -1,0 +1,20 @@
+// The recipes: each reads its part of the content folder and adds the jobs that bake it (see docs/content.md).
+#pragma once
+
+#include "tools/bake/Job.h"
+
+namespace qen::bake {
+
+/// pictures/: drawings, word art and digit atlases.
+void planPictures(const fs::path& content, Jobs& jobs);
+
+/// packaged/, copied as it is.
+void planPackagedFiles(const fs::path& content, Jobs& jobs);
+
+/// The fonts, copied from the system's packages.
+void planFonts(Jobs& jobs);
+
+/// tables/ and texts/: the configuration package and the packaged text table.
+void planConfiguration(const fs::path& content, Jobs& jobs);
+
+} // namespace qen::bake
