@@ -6,7 +6,7 @@ add_library(qen_precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(qen_precompiled PRIVATE PkgConfig::Basics)
 target_precompile_headers(qen_precompiled PRIVATE
     <algorithm> <array> <chrono> <cmath> <filesystem> <functional> <map> <memory> <mutex> <optional> <set> <span>
-    <sstream> <string> <unordered_map> <variant> <vector> <fmt/format.h> <json/value.h>)
+    <sstream> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/mat3x3.hpp> <json/value.h>)
 
 # qen_library(NAME [libraries...]): the folder's sources, except its main.cpp, as a static library.
 function(qen_library name)

@@ -1,0 +1,192 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "engine/io/Log.h"
+#include "engine/render/Texture.h"
+
+#include <stb_rect_pack.h>
+
+#include <algorithm>
+#include <array>
+
+namespace qen {
+namespace {
+
+constexpr auto IndexFile = "pictures.json";
+constexpr int PageSide = 2048;
+constexpr int LongestPackedSide = 1024;
+constexpr int MostPackedPixels = 512 * 320;
+
+/// Repeats the outermost pixels once, so that filtering never reaches a neighbour on the page.
+Image withMargin(const Image& image)
+{
+    Image padded(image.width + 2, image.height + 2);
+    for (int y = 0; y < padded.height; ++y) {
+        const Pixel* row =
+            &image.pixels[static_cast<std::size_t>(std::clamp(y - 1, 0, image.height - 1)) * image.width];
+        std::copy_n(row, image.width, &padded.at(1, y));
+        padded.at(0, y) = row[0];
+        padded.at(padded.width - 1, y) = row[image.width - 1];
+    }
+    return padded;
+}
+
+Picture describedBy(const std::string& name, JsonView entry)
+{
+    Picture picture{name, {entry["size"][0].asFloat(), entry["size"][1].asFloat()}};
+    if (const JsonView slice = entry["slice"]; slice.isArray())
+        picture.slice = {slice[0].asFloat(), slice[1].asFloat(), slice[2].asFloat(), slice[3].asFloat()};
+    for (const std::string& character : entry["glyphs"].keys()) {
+        const JsonView glyph = entry["glyphs"][character];
+        picture.glyphs[character[0]] = {glyph[0].asFloat(), 0, glyph[1].asFloat(), picture.size.height};
+    }
+    picture.glyphOverlap = entry["overlap"].asFloat();
+    picture.opaque = name.ends_with(".jpg");
+    picture.decode = [name] { return Image::load(Files::resourcePath(name)); };
+    return picture;
+}
+
+} // namespace
+
+/// A texture that small pictures share.
+struct TextureCache::Page {
+    explicit Page(const std::shared_ptr<Texture>& texture) : texture(texture)
+    {
+        stbrp_init_target(&packer, PageSide, PageSide, skyline.data(), PageSide);
+    }
+
+    bool reserve(stbrp_rect& place) { return stbrp_pack_rects(&packer, &place, 1) != 0; }
+
+    std::weak_ptr<Texture> texture;
+    stbrp_context packer{};
+    std::array<stbrp_node, PageSide> skyline{};
+};
+
+TextureCache::TextureCache() : m_blank(Picture::of(Image(2, 2, {255, 255, 255, 255}))) {}
+
+TextureCache::~TextureCache() = default;
+
+const Picture& TextureCache::picture(std::string_view name)
+{
+    if (name.empty())
+        return m_nothing;
+    if (const Picture* known = find(name))
+        return *known;
+    Log::missing("picture", name);
+    return m_nothing;
+}
+
+const Picture& TextureCache::picture(std::string_view name, Sampling sampling)
+{
+    if (Picture* known = find(name); known && known->sampling != sampling) {
+        known->sampling = sampling;
+        known->texture.reset();
+    }
+    return picture(name);
+}
+
+bool TextureCache::has(std::string_view name)
+{
+    return find(name) != nullptr;
+}
+
+const Picture& TextureCache::add(const std::string& name, Picture picture)
+{
+    picture.name = name;
+    return m_pictures[name] = std::move(picture);
+}
+
+Picture* TextureCache::find(std::string_view name)
+{
+    if (!m_indexLoaded)
+        loadIndex();
+    const auto found = m_pictures.find(name);
+    return found == m_pictures.end() ? nullptr : &found->second;
+}
+
+void TextureCache::loadIndex()
+{
+    m_indexLoaded = true;
+    const Json::Value index = loadJsonResource(IndexFile, "picture index");
+    for (const std::string& name : JsonView(index).keys())
+        m_pictures.try_emplace(name, describedBy(name, index[name]));
+}
+
+const Texture* TextureCache::textureOf(const Picture& picture)
+{
+    auto texture = picture.texture.lock();
+    if (!texture && !picture.empty()) {
+        const Image image = picture.decode();
+        if (image.empty()) {
+            Log::missing("picture", picture.name);
+            picture.decode = nullptr;
+        } else {
+            picture.texture = texture = upload(picture, image);
+        }
+    }
+    if (texture)
+        texture->lastUse = m_frame;
+    return texture.get();
+}
+
+std::shared_ptr<Texture> TextureCache::upload(const Picture& picture, const Image& image)
+{
+    if (picture.sampling == Sampling::Packed && std::max(image.width, image.height) <= LongestPackedSide &&
+        image.width * image.height <= MostPackedPixels)
+        return pack(picture, withMargin(image));
+
+    picture.uv = {0, 1, 1, -1};
+    return m_textures.emplace_back(
+        std::make_shared<Texture>(image.width, image.height, image.pixels.data(), picture.sampling));
+}
+
+std::shared_ptr<Texture> TextureCache::pack(const Picture& picture, const Image& image)
+{
+    // Only the newest page is filled: what is first drawn together then lies together, and batches.
+    stbrp_rect place{0, image.width, image.height};
+    if (!m_page || m_page->texture.expired() || !m_page->reserve(place)) {
+        m_page = std::make_unique<Page>(m_textures.emplace_back(std::make_shared<Texture>(PageSide, PageSide)));
+        m_page->reserve(place);
+    }
+    auto texture = m_page->texture.lock();
+    texture->write(place.x, place.y, image);
+
+    const auto share = [](int pixels) { return static_cast<float>(pixels) / PageSide; };
+    picture.uv = {share(place.x + 1), share(place.y + place.h - 1), share(place.w - 2), -share(place.h - 2)};
+    return texture;
+}
+
+void TextureCache::setBudget(std::size_t bytes, float headroom)
+{
+    m_budget = bytes;
+    m_headroom = headroom;
+}
+
+std::size_t TextureCache::bytesInUse() const
+{
+    std::size_t bytes = 0;
+    for (const auto& texture : m_textures)
+        bytes += texture->bytes();
+    return bytes;
+}
+
+void TextureCache::endFrame()
+{
+    if (bytesInUse() > m_budget) {
+        const auto goal = static_cast<std::size_t>(static_cast<double>(m_budget) * (1 - m_headroom));
+        std::ranges::sort(m_textures, std::greater(), &Texture::lastUse);
+        while (bytesInUse() > goal && m_textures.back()->lastUse < m_frame)
+            m_textures.pop_back();
+    }
+    ++m_frame;
+}
+
+void TextureCache::onContextLost()
+{
+    for (const auto& texture : m_textures)
+        texture->abandon();
+    m_textures.clear();
+}
+
+} // namespace qen

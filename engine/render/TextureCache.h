@@ -1,0 +1,56 @@
+// Knows every picture by name and keeps those being drawn in textures: small ones packed together so that they batch,
+// all within a memory budget. What was dropped, or lost with the GL context, is decoded again when next drawn.
+#pragma once
+
+#include "engine/io/Singleton.h"
+#include "engine/render/Picture.h"
+
+#include <vector>
+
+namespace qen {
+
+class TextureCache : public Singleton<TextureCache> {
+public:
+    TextureCache();
+    ~TextureCache();
+
+    /// A name that does not exist is logged and gives an empty picture, as an empty name does silently.
+    /// The reference stays valid for good.
+    const Picture& picture(std::string_view name);
+    /// As above, for a picture that needs a texture of its own.
+    const Picture& picture(std::string_view name, Sampling sampling);
+    bool has(std::string_view name);
+    const Picture& add(const std::string& name, Picture picture);
+    /// Plain white, to be tinted.
+    const Picture& blank() const { return m_blank; }
+
+    /// Loads the picture if need be and sets its `uv`. Null when there is nothing to draw.
+    const Texture* textureOf(const Picture& picture);
+
+    /// Above `bytes`, the textures longest unused are dropped until the share `headroom` of it is free again.
+    void setBudget(std::size_t bytes, float headroom);
+    std::size_t bytesInUse() const;
+    void endFrame();
+    void onContextLost();
+
+private:
+    struct Page;
+
+    Picture* find(std::string_view name);
+    void loadIndex();
+    std::shared_ptr<Texture> upload(const Picture& picture, const Image& image);
+    std::shared_ptr<Texture> pack(const Picture& picture, const Image& image);
+
+    std::map<std::string, Picture, std::less<>> m_pictures;
+    bool m_indexLoaded = false;
+    Picture m_blank;
+    Picture m_nothing;
+
+    std::vector<std::shared_ptr<Texture>> m_textures;
+    std::unique_ptr<Page> m_page;
+    std::size_t m_budget = SIZE_MAX;
+    float m_headroom = 0;
+    std::uint64_t m_frame = 1;
+};
+
+} // namespace qen
