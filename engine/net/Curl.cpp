@@ -1,6 +1,15 @@
 #include "engine/net/Curl.h"
 
 namespace qen {
+namespace {
+
+std::size_t appendToBody(char* bytes, std::size_t, std::size_t count, void* body)
+{
+    static_cast<std::string*>(body)->append(bytes, count);
+    return count;
+}
+
+} // namespace
 
 CurlHandle openTransfer(const std::string& url)
 {
@@ -18,6 +27,30 @@ CurlHandle openTransfer(const std::string& url)
     if (url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:"))
         curl_easy_setopt(curl.get(), CURLOPT_PROXY, "");
     return curl;
+}
+
+void collectBody(CURL* curl, std::string& body)
+{
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendToBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+}
+
+CURLcode performTransfer(CURL* curl, const std::stop_token& stop)
+{
+    constexpr int LongestWaitMs = 1000;
+    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
+    const std::stop_callback wake(stop, [&] { curl_multi_wakeup(multi.get()); });
+    curl_multi_add_handle(multi.get(), curl);
+
+    int running = 0;
+    while (!stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0)
+        curl_multi_poll(multi.get(), nullptr, 0, LongestWaitMs, nullptr);
+
+    int unread = 0;
+    const CURLMsg* ending = curl_multi_info_read(multi.get(), &unread);
+    const CURLcode result = ending ? ending->data.result : CURLE_ABORTED_BY_CALLBACK;
+    curl_multi_remove_handle(multi.get(), curl);
+    return result;
 }
 
 } // namespace qen

@@ -8,31 +8,6 @@ namespace qen {
 namespace {
 
 constexpr long TransferTimeoutSeconds = 60;
-constexpr int LongestWaitMs = 1000;
-
-std::size_t appendToBody(char* bytes, std::size_t, std::size_t count, void* body)
-{
-    static_cast<std::string*>(body)->append(bytes, count);
-    return count;
-}
-
-/// As curl_easy_perform, but a stop request ends it at once.
-CURLcode perform(CURL* curl, const std::stop_token& stop)
-{
-    const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
-    const std::stop_callback wake(stop, [&] { curl_multi_wakeup(multi.get()); });
-    curl_multi_add_handle(multi.get(), curl);
-
-    int running = 0;
-    while (!stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0)
-        curl_multi_poll(multi.get(), nullptr, 0, LongestWaitMs, nullptr);
-
-    int unread = 0;
-    const CURLMsg* ending = curl_multi_info_read(multi.get(), &unread);
-    const CURLcode result = ending ? ending->data.result : CURLE_ABORTED_BY_CALLBACK;
-    curl_multi_remove_handle(multi.get(), curl);
-    return result;
-}
 
 HttpResponse transfer(const HttpRequest& request, std::chrono::seconds connectTimeout, const std::stop_token& stop)
 {
@@ -40,14 +15,13 @@ HttpResponse transfer(const HttpRequest& request, std::chrono::seconds connectTi
     const CurlHandle curl = openTransfer(request.url);
     curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout.count()));
     curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, TransferTimeoutSeconds);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, appendToBody);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &response.body);
+    collectBody(curl.get(), response.body);
     if (request.body) {
         curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, request.body->data());
         curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
     }
 
-    const CURLcode result = perform(curl.get(), stop);
+    const CURLcode result = performTransfer(curl.get(), stop);
     long status = 0;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
