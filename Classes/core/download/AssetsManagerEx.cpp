@@ -1,0 +1,221 @@
+#include "core/download/AssetsManagerEx.h"
+
+#include "core/download/Unzip.h"
+#include "engine/io/Clock.h"
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "engine/net/Curl.h"
+#include "engine/net/Transfers.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+namespace qen {
+namespace {
+
+constexpr long ConnectTimeoutSeconds = 60;
+constexpr long TransferTimeoutSeconds = 1200;
+constexpr std::size_t LongestVersion = 32;
+constexpr const char* TemporaryZip = "download.tmp.zip";
+
+bool isFailure(DownloadResult result)
+{
+    return result != DownloadResult::Downloaded && result != DownloadResult::UpToDate;
+}
+
+std::string versionFile(const std::string& name)
+{
+    return Files::writablePath(name + ".ast");
+}
+
+CurlHandle openDownload(const std::string& url)
+{
+    CurlHandle curl = openTransfer(url);
+    curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
+    curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT, TransferTimeoutSeconds);
+    return curl;
+}
+
+std::optional<std::string> queryVersion(const std::string& url, const std::stop_token& stop)
+{
+    std::string version;
+    const CurlHandle curl = openDownload(url);
+    collectBody(curl.get(), version);
+    return performTransfer(curl.get(), stop) == CURLE_OK ? std::optional(version) : std::nullopt;
+}
+
+/// Where the bytes of a package go.
+struct PackageFile {
+    std::ofstream file;
+    std::atomic<std::int64_t>& bytesReceived;
+
+    static std::size_t write(char* bytes, std::size_t, std::size_t count, void* self)
+    {
+        auto& package = *static_cast<PackageFile*>(self);
+        package.bytesReceived += static_cast<std::int64_t>(count);
+        return package.file.write(bytes, static_cast<std::streamsize>(count)) ? count : 0;
+    }
+};
+
+int reportProgress(void* percent, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t)
+{
+    if (total > 0)
+        *static_cast<std::atomic<int>*>(percent) = static_cast<int>(received * 100 / total);
+    return 0;
+}
+
+} // namespace
+
+void AssetsManagerEx::addDownloadTask(DownLoadInfo task)
+{
+    if (!m_finished)
+        return;
+    m_queue.push_back(std::move(task));
+    m_tasksLeft = static_cast<int>(m_queue.size());
+}
+
+void AssetsManagerEx::startDownload()
+{
+    if (!hasFinished())
+        return;
+    m_results.clear();
+    m_tasksLeft = m_taskCount = static_cast<int>(m_queue.size());
+    m_progress = 0;
+    m_bytesReceived = 0;
+    m_startTime = Clock::monotonicSeconds();
+    m_finished = false;
+    m_worker = std::jthread([this, tasks = std::exchange(m_queue, {}),
+                             underWay = Transfers::Guard()](const std::stop_token& stop) { run(tasks, stop); });
+}
+
+bool AssetsManagerEx::hasFinished()
+{
+    // The flag is read first, so that a finished run has all of its versions stored.
+    const bool finished = m_finished;
+    storeVersions();
+    return finished;
+}
+
+void AssetsManagerEx::cancelDownlowd()
+{
+    if (m_worker.joinable()) {
+        m_worker.request_stop();
+        m_worker.join();
+    }
+    storeVersions();
+}
+
+void AssetsManagerEx::storeVersions()
+{
+    const std::scoped_lock lock(m_lock);
+    for (const Installed& package : std::exchange(m_unstoredVersions, {}))
+        setLocalFileVersion(package.name, package.version);
+}
+
+int AssetsManagerEx::getCurrentSpeed() const
+{
+    const auto seconds = static_cast<std::int64_t>(Clock::monotonicSeconds() - m_startTime);
+    return static_cast<int>(m_bytesReceived / std::max<std::int64_t>(seconds, 1) / 1024);
+}
+
+std::vector<DownloadResult> AssetsManagerEx::getError() const
+{
+    const std::scoped_lock lock(m_lock);
+    return m_results;
+}
+
+std::optional<DownloadResult> AssetsManagerEx::getFailure() const
+{
+    const std::vector<DownloadResult> results = getError();
+    return !results.empty() && isFailure(results.back()) ? std::optional(results.back()) : std::nullopt;
+}
+
+std::string AssetsManagerEx::getLocalFileVersion(const std::string& name)
+{
+    const auto version = staysInside(name) ? Files::read(versionFile(name)) : std::nullopt;
+    return version ? version->substr(0, LongestVersion) : NoVersion;
+}
+
+void AssetsManagerEx::setLocalFileVersion(const std::string& name, const std::string& version)
+{
+    if (!staysInside(name) || !Files::write(versionFile(name), version))
+        Log::warning("cannot store the version of the package {}", name);
+}
+
+bool AssetsManagerEx::createDirectory(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return std::filesystem::is_directory(path, error);
+}
+
+void AssetsManagerEx::run(const std::vector<DownLoadInfo>& tasks, const std::stop_token& stop)
+{
+    // After a cancel the next transfer fails at once, so a run that was cut short never looks complete.
+    for (const DownLoadInfo& task : tasks) {
+        m_progress = 0;
+        --m_tasksLeft;
+        const DownloadResult result = runTask(task, stop);
+        const std::scoped_lock lock(m_lock);
+        m_results.push_back(result);
+        if (isFailure(result))
+            break;
+    }
+    m_tasksLeft = 0;
+    m_finished = true;
+}
+
+DownloadResult AssetsManagerEx::runTask(const DownLoadInfo& task, const std::stop_token& stop)
+{
+    if (!staysInside(task.name))
+        return DownloadResult::CannotCreateFile;
+
+    Installed package{SkipVersion, SkipVersion};
+    if (task.versionUrl != SkipVersion) {
+        const auto version = task.versionUrl.empty() ? NoVersion : queryVersion(task.versionUrl, stop);
+        if (!version)
+            return DownloadResult::VersionQueryFailed;
+        if (*version == NoVersion)
+            return DownloadResult::NoVersion;
+        if (*version == task.installedVersion)
+            return DownloadResult::UpToDate;
+        package = {task.name, *version};
+    }
+
+    const std::string zip = task.storagePath + TemporaryZip;
+    if (const DownloadResult result = transfer(task.packageUrl, zip, stop); isFailure(result))
+        return result;
+    if (!unzip(zip, task.storagePath))
+        return DownloadResult::UnpackFailed;
+
+    const std::scoped_lock lock(m_lock);
+    m_unstoredVersions.push_back(std::move(package));
+    return DownloadResult::Downloaded;
+}
+
+DownloadResult AssetsManagerEx::transfer(const std::string& url, const std::string& path, const std::stop_token& stop)
+{
+    PackageFile package{std::ofstream(path, std::ios::binary), m_bytesReceived};
+    if (!package.file)
+        return DownloadResult::CannotCreateFile;
+
+    const CurlHandle curl = openDownload(url);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, PackageFile::write);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &package);
+    curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, reportProgress);
+    curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &m_progress);
+    curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
+    const CURLcode result = performTransfer(curl.get(), stop);
+
+    package.file.close();
+    if (!package.file)
+        return DownloadResult::WriteFailed;
+    if (result != CURLE_OK)
+        return DownloadResult::TransferFailed;
+    m_progress = 100;
+    return DownloadResult::Downloaded;
+}
+
+} // namespace qen

@@ -1,0 +1,217 @@
+#include "core/download/AssetsManagerEx.h"
+#include "engine/io/Clock.h"
+#include "engine/io/Files.h"
+#include "engine/net/Transfers.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TemporaryDirectory.h"
+
+#include <gmock/gmock.h>
+#include <minizip/zip.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <filesystem>
+
+namespace qen {
+namespace {
+
+namespace fs = std::filesystem;
+using enum DownloadResult;
+using testing::ElementsAre;
+using Task = AssetsManagerEx::DownLoadInfo;
+
+class Downloader : public testing::Test {
+protected:
+    static constexpr std::size_t StalledSize = 400 * 1024;
+
+    Downloader()
+    {
+        Files::setWritableDir(m_home.path() + "game");
+        fs::create_directory(m_served.path() + "zip");
+        m_server.set_mount_point("/", m_served.path());
+        m_server.Get("/version/(.*)", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(request.matches[1].str(), "text/plain");
+        });
+        // Sends a quarter of what it promises, and no more until the test is over.
+        m_server.Get("/stalled", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(StalledSize, "application/zip", [this](auto, auto, httplib::DataSink& sink) {
+                sink.write(std::string(StalledSize / 4, 'x').data(), StalledSize / 4);
+                m_testOver.wait(false);
+                return false;
+            });
+        });
+        m_server.start();
+    }
+
+    ~Downloader() override
+    {
+        m_testOver = true;
+        m_testOver.notify_all();
+    }
+
+    std::string servedPath(const std::string& name) const { return m_served.path() + "zip/" + name; }
+
+    /// Stored without compression, so that a test can find and damage the content.
+    void serve(const std::string& name, const std::vector<std::pair<std::string, std::string>>& entries)
+    {
+        zipFile zip = zipOpen(servedPath(name).c_str(), APPEND_STATUS_CREATE);
+        for (const auto& [entry, content] : entries) {
+            zipOpenNewFileInZip(zip, entry.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+            zipWriteInFileInZip(zip, content.data(), content.size());
+            zipCloseFileInZip(zip);
+        }
+        zipClose(zip, nullptr);
+    }
+
+    Task task(const std::string& name, const std::string& serverVersion = "7") const
+    {
+        return {m_server.url("/zip/" + name), m_server.url("/version/" + serverVersion), Files::writableDir(), name,
+                AssetsManagerEx::getLocalFileVersion(name)};
+    }
+
+    std::vector<DownloadResult> run(const std::vector<Task>& tasks)
+    {
+        for (const Task& task : tasks)
+            m_downloader.addDownloadTask(task);
+        m_downloader.startDownload();
+        Transfers::waitUntilIdle();
+        EXPECT_TRUE(m_downloader.hasFinished());
+        return m_downloader.getError();
+    }
+
+    static std::optional<std::string> installed(const std::string& name)
+    {
+        return Files::read(Files::writablePath(name));
+    }
+
+    TemporaryDirectory m_home;
+    TemporaryDirectory m_served;
+    std::atomic<bool> m_testOver = false;
+    LoopbackServer m_server;
+    AssetsManagerEx m_downloader;
+};
+
+TEST_F(Downloader, InstallsPackagesOnceAndAgainWhenTheirVersionChanges)
+{
+    umask(022);
+    const std::string song(100'000, 's');
+    serve("song", {{"music/", ""}, {"music/a.ogg", song}});
+    serve("chart", {{"a.notes", "easy"}});
+
+    EXPECT_THAT(run({task("song"), task("chart", "12")}), ElementsAre(Downloaded, Downloaded));
+    EXPECT_EQ(installed("music/a.ogg"), song);
+    EXPECT_EQ(installed("song.ast"), "7");
+    EXPECT_EQ(installed("chart.ast"), "12");
+    EXPECT_EQ(fs::status(Files::writablePath("music")).permissions(), fs::perms(0755));
+    EXPECT_EQ(m_downloader.getCurProgress(), 100);
+
+    fs::remove(servedPath("song"));
+    serve("chart", {{"a.notes", "hard"}});
+    EXPECT_THAT(run({task("song"), task("chart", "13")}), ElementsAre(UpToDate, Downloaded));
+    EXPECT_EQ(m_downloader.getFailure(), std::nullopt);
+    EXPECT_EQ(installed("a.notes"), "hard");
+    EXPECT_EQ(installed("chart.ast"), "13");
+}
+
+TEST_F(Downloader, LeavesTheVersionOfAnUnversionedPackageToItsOwner)
+{
+    serve("config", {{"vip.csv", "level"}});
+    Task config = task("config");
+    config.versionUrl = "skip";
+    EXPECT_THAT(run({config}), ElementsAre(Downloaded));
+    EXPECT_EQ(installed("vip.csv"), "level");
+    EXPECT_EQ(AssetsManagerEx::getLocalFileVersion("config"), "-1");
+
+    AssetsManagerEx::setLocalFileVersion("config", std::string(40, 'f'));
+    EXPECT_EQ(AssetsManagerEx::getLocalFileVersion("config"), std::string(32, 'f'));
+}
+
+TEST_F(Downloader, TheFirstFailureEndsTheRunWithItsCode)
+{
+    serve("good", {{"good.txt", "good"}});
+    serve("climbing", {{"a/../../escaped", "x"}});
+    serve("absolute", {{m_home.path() + "escaped", "x"}});
+    serve("longName", {{std::string(200, 'a') + "/" + std::string(200, 'b') + "/" + std::string(200, 'c'), "x"}});
+    Files::write(servedPath("notZip"), "<html>Sign in to use this network</html>");
+    fs::create_directory(m_home.path() + "full");
+    fs::create_symlink("/dev/full", m_home.path() + "full/download.tmp.zip");
+    const auto with = [&](std::string Task::*field, const std::string& value) {
+        Task changed = task("good");
+        changed.*field = value;
+        return changed;
+    };
+
+    const std::pair<Task, DownloadResult> cases[] = {
+        {task("good", "-1"), NoVersion},
+        {with(&Task::versionUrl, ""), NoVersion},
+        {with(&Task::versionUrl, m_server.url("/notFound")), VersionQueryFailed},
+        {with(&Task::versionUrl, "http://127.0.0.1:1/"), VersionQueryFailed},
+        {with(&Task::storagePath, m_home.path() + "absent/"), CannotCreateFile},
+        {with(&Task::name, "../escaped"), CannotCreateFile},
+        {task("notFound"), TransferFailed},
+        {with(&Task::packageUrl, "file://" + servedPath("good")), TransferFailed},
+        {task("notZip"), UnpackFailed},
+        {task("climbing"), UnpackFailed},
+        {task("absolute"), UnpackFailed},
+        {task("longName"), UnpackFailed},
+        {with(&Task::storagePath, m_home.path() + "full/"), WriteFailed},
+    };
+    for (const auto& [failing, code] : cases) {
+        SCOPED_TRACE(failing.packageUrl + " " + failing.versionUrl + " " + failing.storagePath);
+        EXPECT_THAT(run({failing, task("good")}), ElementsAre(code));
+        EXPECT_EQ(m_downloader.getFailure(), code);
+        EXPECT_EQ(m_downloader.getTaskLeft(), 0);
+        EXPECT_EQ(installed(failing.name + ".ast"), std::nullopt);
+    }
+    EXPECT_EQ(installed("good.txt"), std::nullopt);
+    EXPECT_FALSE(fs::exists(m_home.path() + "escaped"));
+}
+
+TEST_F(Downloader, VersionFilesStayInTheWritableDirectory)
+{
+    Files::write(m_home.path() + "outside.ast", "secret");
+    EXPECT_EQ(AssetsManagerEx::getLocalFileVersion("../outside"), "-1");
+    AssetsManagerEx::setLocalFileVersion("../outside", "1");
+    EXPECT_EQ(Files::read(m_home.path() + "outside.ast"), "secret");
+}
+
+TEST_F(Downloader, ADamagedEntryDoesNotReplaceTheInstalledFile)
+{
+    Files::write(Files::writablePath("a.notes"), "old chart");
+    serve("chart", {{"a.notes", "new chart"}});
+    std::string zip = *Files::read(servedPath("chart"));
+    zip[zip.find("new chart")] = 'f';
+    Files::write(servedPath("chart"), zip);
+
+    EXPECT_THAT(run({task("chart")}), ElementsAre(UnpackFailed));
+    EXPECT_EQ(installed("a.notes"), "old chart");
+}
+
+TEST_F(Downloader, ReportsProgressAndCanBeCancelledMidway)
+{
+    m_downloader.cancelDownlowd();
+    Clock::simulate(0);
+    serve("first", {{"first.txt", "1"}});
+    Task stalled = task("stalled");
+    stalled.packageUrl = m_server.url("/stalled");
+    for (const Task& queued : {task("first"), stalled, task("last")})
+        m_downloader.addDownloadTask(queued);
+    m_downloader.startDownload();
+    while (m_downloader.getTaskLeft() != 1 || m_downloader.getCurProgress() != 25)
+        std::this_thread::yield();
+
+    m_downloader.addDownloadTask(task("tooLate"));
+    m_downloader.startDownload();
+    EXPECT_EQ(m_downloader.getTaskCount(), 3);
+    EXPECT_EQ(m_downloader.getCurrentSpeed(), 100);
+    Clock::advance(std::chrono::milliseconds(4900));
+    EXPECT_EQ(m_downloader.getCurrentSpeed(), 25);
+
+    m_downloader.cancelDownlowd();
+    EXPECT_THAT(m_downloader.getError(), ElementsAre(Downloaded, TransferFailed));
+    EXPECT_EQ(installed("first.ast"), "7");
+    EXPECT_THAT(run({task("first")}), ElementsAre(UpToDate));
+}
+
+} // namespace
+} // namespace qen
