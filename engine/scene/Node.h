@@ -139,10 +139,11 @@ public:
 
     // Touches. A node registers as it enters the stage, before its children, which therefore hear first.
 
-    bool isTouchEnabled() const { return m_touchEnabled; }
+    virtual bool isTouchEnabled() const { return m_touchEnabled; }
     virtual void setTouchEnabled(bool enabled);
     int touchPriority() const { return m_touchPriority; }
     void setTouchPriority(int priority);
+    TouchMode touchMode() const { return m_touchMode; }
     void setTouchMode(TouchMode mode);
 
 protected:
