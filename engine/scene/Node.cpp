@@ -185,6 +185,7 @@ void Node::exitStage()
     if (!m_onStage)
         return;
     const NodePtr self = share(*this);
+    ++m_timesLeftStage;
     setOnStage(false);
     for (const NodePtr& child : std::vector(m_children))
         if (child->parent() == self)

@@ -114,6 +114,8 @@ public:
     // The stage.
 
     bool isOnStage() const { return m_onStage; }
+    /// Grows with every exit, so a late callback can tell that the showing it belonged to is over.
+    int timesLeftStage() const { return m_timesLeftStage; }
     /// Puts a node without a parent on stage or takes it off; the director does this with scenes.
     void enterStage();
     void exitStage();
@@ -185,6 +187,7 @@ private:
     bool m_clipping = false;
 
     bool m_onStage = false;
+    int m_timesLeftStage = 0;
     bool m_touchEnabled = false;
     int m_touchPriority = 0;
     TouchMode m_touchMode = TouchMode::Swallowing;

@@ -1,0 +1,95 @@
+#include "core/GameManager.h"
+
+#include "core/Roles.h"
+#include "core/Utility.h"
+#include "core/platform/GamePlatform.h"
+#include "core/platform/LoginData.h"
+#include "core/screen/SceneManager.h"
+#include "data/Deployment.h"
+#include "data/InfoMap.h"
+#include "engine/io/Log.h"
+#include "engine/io/Sound.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+
+namespace qen {
+namespace {
+
+constexpr std::size_t TextureBudget = std::size_t{140} << 20;
+constexpr float TextureHeadroom = 0.1F;
+constexpr std::chrono::seconds ConnectTimeout{10};
+
+} // namespace
+
+void GameManager::initialize(const std::function<void()>& registerScreens)
+{
+    Log::info("GameManager::initialize()");
+    GamePlatform::setClassName("com.tavex.qen/QEN");
+    scenes().configScene("ui_layout_border.json");
+    InfoMap::getInstance().loadSet("InfoMapLocal.csv", true);
+    GamePlatform::loadFile();
+    TextureCache::getInstance().setBudget(TextureBudget, TextureHeadroom);
+    LoginData::getInstance().init();
+    m_sid = Deployment::getInstance().defaultSessionId;
+    HttpClient::getInstance().setConnectTimeout(ConnectTimeout);
+    setMusicOn(true);
+    setEffectOn(true);
+    registerScreens();
+
+    // The host is told of the start only once there is a frame to show.
+    Director::getInstance().draw();
+    GamePlatform::sendMessage(HostMessage::Started);
+    scenes().replaceScene("LoginScene");
+}
+
+void GameManager::logOut()
+{
+    ++m_timesLoggedOut;
+    scenes().popAllScene();
+    scenes().replaceScene("LoginScene");
+    m_dataManager.clear();
+    hub().clearLayer();
+    guide().reset();
+    if (const auto board = scenes().getRegisterScene<CachesData>("BoardLayer"))
+        board->clearData();
+}
+
+void GameManager::setMusicOn(bool on)
+{
+    m_musicOn = on;
+    Sound::setMusicVolume(on ? 1 : 0);
+    Utility::setMusicVolume(on ? 1 : 0);
+}
+
+void GameManager::setEffectOn(bool on)
+{
+    m_effectOn = on;
+    Sound::setEffectsVolume(on ? 1 : 0);
+}
+
+void GameManager::updatePlayerInfo(JsonView attributes)
+{
+    if (!attributes.isObject())
+        return;
+    for (const char* key : {"coins", "cny", "mgp", "sbp", "power", "whitePowder", "goldenPowder"}) {
+        const Json::Int64 gain = Json::Int64{attributes[key].asInt()} - m_dataManager.attribute(key).asInt();
+        memberOf(m_dataManager["attadd"], key) = gain;
+    }
+    m_dataManager["attribute"] = attributes.value();
+    hub().updateData();
+}
+
+int GameManager::getActiviyFocusNum(std::string_view name) const
+{
+    return m_dataManager.section("homeEvent")[name].asInt();
+}
+
+void GameManager::minusActivityFocus(std::string_view name)
+{
+    const Json::Int64 left = Json::Int64{getActiviyFocusNum(name)} - 1;
+    memberOf(m_dataManager["homeEvent"], name) = left;
+    if (const auto activities = hub().layer<ActivityBadges>("ActivityLayer"); activities && left <= 0)
+        activities->updateYellowFocus();
+}
+
+} // namespace qen
