@@ -11,6 +11,7 @@
 #include "engine/io/Sound.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/LayoutLibrary.h"
 
 namespace qen {
 namespace {
@@ -27,6 +28,7 @@ void GameManager::initialize(const std::function<void()>& registerScreens)
     GamePlatform::setClassName("com.tavex.qen/QEN");
     scenes().configScene("ui_layout_border.json");
     InfoMap::getInstance().loadSet("InfoMapLocal.csv", true);
+    LayoutLibrary::getInstance().setTranslator([](const std::string& key) { return text(key); });
     GamePlatform::loadFile();
     TextureCache::getInstance().setBudget(TextureBudget, TextureHeadroom);
     LoginData::getInstance().init();

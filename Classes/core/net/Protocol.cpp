@@ -7,9 +7,14 @@
 #include "data/Deployment.h"
 #include "data/InfoMap.h"
 #include "engine/io/Log.h"
+#include "engine/io/Md5.h"
 
 namespace qen {
 namespace {
+
+/// The part of the digest that is sent as the check value.
+constexpr std::size_t CheckOffset = 3;
+constexpr std::size_t CheckLength = 15;
 
 constexpr int FirstSystemError = 100;
 constexpr int LastSystemError = 200;
@@ -51,7 +56,8 @@ std::string_view withoutQuery(std::string_view url)
 std::string GameManager::getSysPostData() const
 {
     const std::string time = std::to_string(Utility::getUnixTime());
-    return fmt::format("time={}&check={}&sid={}", time, checkValue(time, Deployment::getInstance().signingKey), m_sid);
+    const std::string check = md5Of(time + Deployment::getInstance().signingKey).substr(CheckOffset, CheckLength);
+    return fmt::format("time={}&check={}&sid={}", time, check, m_sid);
 }
 
 void GameManager::httpRequest(CustomHttpRequest request)

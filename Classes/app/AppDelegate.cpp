@@ -1,0 +1,53 @@
+#include "app/AppDelegate.h"
+
+#include "app/Screens.h"
+#include "core/GameManager.h"
+#include "core/net/HeartBeat.h"
+#include "core/platform/GamePlatform.h"
+#include "core/platform/NotifySys.h"
+#include "core/screen/SceneManager.h"
+#include "engine/io/Sound.h"
+#include "engine/scene/Director.h"
+
+#include <utility>
+
+namespace qen::AppDelegate {
+
+void onSurfaceCreated(Size pixels)
+{
+    static bool launched = false;
+    Director::getInstance().setFrameSize(pixels);
+    if (std::exchange(launched, true))
+        Director::getInstance().onContextLost();
+    else
+        game().initialize(registerScreens);
+}
+
+void onEnterBackground()
+{
+    Director::getInstance().stopFrames();
+    Sound::pauseMusic();
+    Sound::pauseAllEffects();
+    scenes().pauseCurScene();
+    NotifySys::getInstance().notify();
+}
+
+void onEnterForeground()
+{
+    HeartBeat::beatCount = 0;
+    Director::getInstance().startFrames();
+    Sound::resumeMusic();
+    Sound::resumeAllEffects();
+    scenes().resumeCurScene();
+    NotifySys::getInstance().cancleNotify();
+}
+
+void onExit()
+{
+    if (const auto scene = Director::getInstance().runningScene())
+        scene->exitStage();
+    HttpClient::getInstance().shutdown();
+    GamePlatform::platformExit();
+}
+
+} // namespace qen::AppDelegate
