@@ -76,8 +76,8 @@ void GameManager::retryRequest()
 
 void GameManager::send(const std::shared_ptr<const CustomHttpRequest>& request)
 {
-    HttpClient::getInstance().send(request->transfer,
-                                   [request](const HttpResponse& response) { request->onCompleted(*request, &response); });
+    HttpClient::getInstance().send(
+        request->transfer, [request](const HttpResponse& response) { request->onCompleted(*request, &response); });
     if (request->counted) {
         m_netState = NetStateWaiting;
         ++m_pendingCount;

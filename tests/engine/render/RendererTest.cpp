@@ -1,0 +1,111 @@
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/RenderTexture.h"
+
+#include <gtest/gtest.h>
+
+namespace qen {
+
+constexpr Pixel Red{255, 0, 0, 255};
+constexpr Pixel Blue{0, 0, 255, 255};
+constexpr Pixel Dark{0, 0, 0, 255};
+
+class Drawing : public testing::Test {
+protected:
+    Drawing()
+    {
+        cache.add("red", Picture::of(Image(100, 100, Red)));
+        cache.add("blue", Picture::of(Image(100, 100, Blue)));
+        director.replaceScene(scene);
+        director.tick(0);
+    }
+
+    template <typename T = Sprite, typename... Args>
+    T& put(Vec2 position, Args... args)
+    {
+        const auto node = scene->add<T>(args...);
+        node->setPosition(position);
+        return *node;
+    }
+
+    Pixel seenAt(int x, int y) { return director.screenshot().at(x, 959 - y); }
+
+    std::optional<OffscreenContext> context{std::in_place};
+    TextureCache& cache = TextureCache::getInstance();
+    Director& director = Director::getInstance();
+    std::shared_ptr<Scene> scene = make<Scene>();
+};
+
+TEST_F(Drawing, LooksTheSameAfterALostContext)
+{
+    put({100, 100}, "red");
+    put<Label>({320, 480}, "Encore \u97F3\u697D").setColor(Color::hex(0x00ff00));
+    const Image before = director.screenshot();
+    EXPECT_EQ(seenAt(100, 100), Red);
+    EXPECT_GT(std::ranges::count_if(before.pixels, [](Pixel pixel) { return pixel.g > 128; }), 200);
+
+    context.emplace();
+    director.onContextLost();
+    EXPECT_TRUE(director.screenshot() == before);
+}
+
+TEST_F(Drawing, BatchesSmallPicturesTextAndLightIntoOneCall)
+{
+    put({100, 100}, "red");
+    put<Label>({320, 480}, "Encore");
+    put({150, 100}, "blue").setBlend(BlendAdditive);
+    EXPECT_EQ(director.record().drawCalls(), 1);
+    EXPECT_EQ(seenAt(125, 100), (Pixel{255, 0, 255, 255}));
+}
+
+TEST_F(Drawing, ClipsChildrenAndSweepsASectorClockwise)
+{
+    Node& window = put<Node>({100, 100});
+    window.setSize({30, 30});
+    window.setClipping(true);
+    window.add<Sprite>("red");
+    put<ProgressTimer>({300, 300}, "blue", ProgressTimer::Type::Radial).setPercent(25);
+
+    EXPECT_EQ(seenAt(110, 110), Red);
+    EXPECT_EQ(seenAt(140, 110), Dark);
+    EXPECT_EQ(seenAt(345, 345), Blue);
+    EXPECT_EQ(seenAt(255, 345), Dark);
+}
+
+TEST_F(Drawing, ReadsANodeBackFromOffScreen)
+{
+    const Image image = renderToImage(put({50, 150}, "red"), {200, 200});
+    EXPECT_EQ(image.at(50, 50), Red);
+    EXPECT_EQ(image.at(50, 150).a, 0);
+}
+
+TEST_F(Drawing, DropsUnusedTexturesToKeepItsBudget)
+{
+    constexpr std::size_t PosterBytes = 600 * 600 * sizeof(Pixel);
+    cache.setBudget(3 * PosterBytes, 0.1F);
+    Sprite& sprite = put({320, 480});
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) {
+        sprite.setPicture(cache.add(name, Picture::of(Image(600, 600, Blue))));
+        director.draw();
+        EXPECT_LE(cache.bytesInUse(), 4 * PosterBytes);
+    }
+    sprite.setPicture("a");
+    EXPECT_EQ(seenAt(320, 480), Blue);
+}
+
+TEST_F(Drawing, TextWrapsAndShrinksIntoItsBoxWhateverItsBytes)
+{
+    for (const char* text : {"A few ordinary words to be wrapped", "Unbreakablewordofgreatlength",
+                             "\u97F3\u697D\u97F3\u697D\u97F3\u697D\u97F3\u697D", "cut off \xE9\x9F", "\xFF\x80\n\n"}) {
+        Label& label = put<Label>({320, 480}, text);
+        label.setBox({120, 60});
+        EXPECT_LE(label.textSize().width, 120) << text;
+        EXPECT_LE(label.textSize().height, 66) << text;
+    }
+    director.draw();
+}
+
+} // namespace qen
