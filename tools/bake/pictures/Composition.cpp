@@ -180,9 +180,11 @@ private:
 
     std::string withParameters(std::string markup) const
     {
-        for (auto start = markup.find("${"); start != std::string::npos; start = markup.find("${", start + 1)) {
+        for (auto start = markup.find("${"); start != std::string::npos; start = markup.find("${", start)) {
             const std::size_t length = markup.find('}', start) - start;
-            markup.replace(start, length + 1, escapeMarkup(parameter(markup.substr(start + 2, length - 2))));
+            const std::string value = escapeMarkup(parameter(markup.substr(start + 2, length - 2)));
+            markup.replace(start, length + 1, value);
+            start += value.size();
         }
         return markup;
     }

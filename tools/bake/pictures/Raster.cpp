@@ -12,8 +12,12 @@
 /// The font libraries under librsvg keep their caches until the process ends. Leaks of our own are still reported.
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libexpat\nleak:libfreetype\nleak:libharfbuzz\nleak:libpango\nleak:libcairo\n"
-           "leak:libpixman\nleak:libglib\nleak:librsvg\n";
+    return "leak:libfontconfig\nleak:libpango\n";
+}
+
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
 }
 
 namespace qen::bake {
