@@ -79,6 +79,16 @@ Action moveBy(float seconds, Vec2 distance)
     });
 }
 
+Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 position)
+{
+    return tween(seconds, [=](Node& node) {
+        return [=, &node, from = node.position()](float t) {
+            const float s = 1 - t;
+            node.setPosition(from * (s * s * s) + (control1 * s + control2 * t) * (3 * s * t) + position * (t * t * t));
+        };
+    });
+}
+
 Action scaleTo(float seconds, float scale)
 {
     return scaleTo(seconds, scale, scale);

@@ -46,6 +46,8 @@ Action tween(float seconds, std::function<Tween(Node&)> begin);
 Action moveTo(float seconds, Vec2 position);
 /// Adds to whatever else moves the node meanwhile.
 Action moveBy(float seconds, Vec2 distance);
+/// Along a cubic curve with those two control points.
+Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 position);
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float scaleX, float scaleY);
 Action rotateTo(float seconds, float degrees);
