@@ -17,4 +17,10 @@ void planFonts(Jobs& jobs);
 /// tables/ and texts/: the configuration package and the packaged text table.
 void planConfiguration(const fs::path& content, Jobs& jobs);
 
+/// sounds/: effects and the music outside the battles (see docs/sound.md).
+void planSounds(const fs::path& content, Jobs& jobs);
+
+/// songs/: the battle songs and their note charts (see docs/sound.md).
+void planSongs(const fs::path& content, Jobs& jobs);
+
 } // namespace qen::bake

@@ -15,6 +15,8 @@ Jobs planEverything(const fs::path& content)
     planPackagedFiles(content, jobs);
     planFonts(jobs);
     planConfiguration(content, jobs);
+    planSounds(content, jobs);
+    planSongs(content, jobs);
     return jobs;
 }
 

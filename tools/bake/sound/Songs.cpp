@@ -1,0 +1,60 @@
+#include "tools/bake/Recipes.h"
+#include "tools/bake/Sources.h"
+#include "tools/bake/Zip.h"
+#include "tools/bake/sound/Charter.h"
+#include "tools/bake/sound/Encoders.h"
+#include "tools/bake/sound/Orchestra.h"
+
+namespace qen::bake {
+namespace {
+
+constexpr double SongLoudness = -15; // LUFS
+
+std::string recordSong(const std::string& score, JsonView entry)
+{
+    Audio audio = perform(arrange(score, entry));
+    amplify(audio, SongLoudness - loudnessOf(audio));
+    limitPeaks(audio);
+    return encodeOgg(audio);
+}
+
+/// Makes a job's one file a packaged resource, or the only file in a package of the same name.
+void deliver(Job& job, bool isPackaged, const std::string& name, const std::string& extension,
+             const std::function<std::string()>& makeFile)
+{
+    job.outputs = {isPackaged ? "assets/" + name + extension : "served/songs/" + name + ".zip"};
+    job.make = [=] { return Product{{isPackaged ? makeFile() : zip({{name + extension, makeFile()}})}}; };
+}
+
+void planSong(const fs::path& folder, const std::string& name, Json::Value entry, Jobs& jobs)
+{
+    const fs::path source = folder / (JsonView(entry)["score"].asString(name + ".abc"));
+    const std::string score = readSource(source);
+    const bool isPackaged = JsonView(entry)["packaged"].asBool();
+    // Taken out, so that tuning a chart does not record the song again.
+    Json::Value charts;
+    entry.removeMember("charts", &charts);
+    const std::string inputs = score + toJsonText(entry);
+
+    deliver(jobs.emplace_back(Job{.source = source, .inputs = inputs, .cost = 6}), isPackaged,
+            isPackaged ? name : name + "_ogg", ".ogg", [=] { return recordSong(score, entry); });
+    for (const std::string& difficulty : JsonView(charts).keys()) {
+        const Json::Value style = charts[difficulty];
+        deliver(jobs.emplace_back(Job{.source = source, .inputs = inputs + toJsonText(style), .cost = 0.1}), isPackaged,
+                name + "_" + difficulty, ".notes", [=] { return makeChart(arrange(score, entry), style); });
+    }
+}
+
+} // namespace
+
+void planSongs(const fs::path& content, Jobs& jobs)
+{
+    const fs::path folder = content / "songs";
+    for (const fs::path& manifestFile : listSources(folder, ".json")) {
+        const Json::Value manifest = readJsonSource(manifestFile);
+        for (const std::string& name : JsonView(manifest).keys())
+            planSong(folder, name, manifest[name], jobs);
+    }
+}
+
+} // namespace qen::bake
