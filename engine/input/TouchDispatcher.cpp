@@ -63,6 +63,14 @@ void TouchDispatcher::replayTap(Vec2 position)
     dispatch(TouchPhase::Ended, ReplayedId, position);
 }
 
+void TouchDispatcher::offer(TouchListener& listener, const Touch& touch)
+{
+    for (const auto& handler : std::vector(m_handlers))
+        if (handler->listener.lock().get() == &listener && !handler->taken.contains(touch.id) &&
+            listener.onTouchBegan(touch))
+            handler->taken.insert(touch.id);
+}
+
 void TouchDispatcher::cancelAll()
 {
     std::vector<Finger> fingers;

@@ -28,6 +28,8 @@ public:
     void dispatch(TouchPhase phase, int id, Vec2 position);
     /// A whole tap, marked as replayed.
     void replayTap(Vec2 position);
+    /// Asks a listener out of turn whether it takes a touch that is beginning; if so, it hears the rest of it too.
+    void offer(TouchListener& listener, const Touch& touch);
     /// Cancels every touch under way.
     void cancelAll();
 

@@ -35,6 +35,7 @@ public:
     std::string text() const;
     void setText(std::string text);
     void setSpans(std::vector<TextSpan> spans);
+    std::size_t spanCount() const { return m_spans.size(); }
     void setSpanOpacity(std::size_t index, int opacity) { m_spans.at(index).opacity = opacity; }
     std::string shownText() const override { return text(); }
 

@@ -43,6 +43,7 @@ public:
 
     /// Takes effect at the next reload.
     void setFillOrder(FillOrder order) { m_fillOrder = order; }
+    FillOrder fillOrder() const { return m_fillOrder; }
     /// Asks the source for everything again and shows the content's top or left.
     virtual void reloadData();
 

@@ -14,8 +14,8 @@
 namespace qen {
 namespace {
 
-/// Marks the child that mount() added.
-constexpr int GuestTag = -100;
+/// Marks the child that holds what mount() was given, which thus keeps its own tag.
+constexpr int MountTag = -100;
 
 Node* nearestNamed(Node& root, std::string_view name)
 {
@@ -95,12 +95,16 @@ void Widget::setText(std::string_view path, std::string text)
 void Widget::mount(std::string_view path, const NodePtr& guest)
 {
     Node& host = node(path);
-    if (host.childByTag(GuestTag) != guest)
-        host.removeChildByTag(GuestTag);
-    if (!guest)
+    if (!host.childByTag(MountTag))
+        host.addChild(make<Node>(), 0, MountTag);
+    const NodePtr holder = host.childByTag(MountTag);
+    if (guest && guest->parent() == holder)
         return;
-    centerAt(*guest, host.size().center());
-    host.addChild(guest, guest->zOrder(), GuestTag);
+    holder->removeAllChildren();
+    if (guest) {
+        centerAt(*guest, host.size().center());
+        holder->addChild(guest);
+    }
 }
 
 void Widget::setPicture(std::string_view name)

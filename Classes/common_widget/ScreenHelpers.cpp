@@ -1,0 +1,192 @@
+#include "common_widget/ScreenHelpers.h"
+
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Sprite.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace qen {
+namespace {
+
+/// A child that keeps its parent bobbing, and remembers how far from rest it has it.
+class Bobber : public Node {
+public:
+    static constexpr int Tag = -101;
+
+    void start(float rise)
+    {
+        constexpr float RiseTime = 0.3F;
+        constexpr float FallTime = 0.6F;
+        lift(0, 0);
+        const auto swing = [this, rise](float seconds, float from, float to) {
+            return tween(seconds, [=, this](Node&) {
+                return [=, this](float progress) { lift(std::lerp(from, to, progress), rise); };
+            });
+        };
+        runAction(forever(sequence(swing(RiseTime, 0, 1), swing(FallTime, 1, 0))), "bob");
+    }
+
+private:
+    void lift(float share, float rise)
+    {
+        constexpr float Growth = 0.1F;
+        const NodePtr arrow = parent();
+        // A screen that has placed the arrow anew has given it a new resting place.
+        if (arrow->position().y != m_y)
+            m_restY = arrow->position().y;
+        m_y = m_restY + share * rise;
+        arrow->setY(m_y);
+        arrow->setScale(1 + share * Growth);
+    }
+
+    float m_restY = 0;
+    float m_y = 0;
+};
+
+class MoreArrow : public Sprite {
+public:
+    explicit MoreArrow(bool below) : Sprite(below ? "ui/arrow_down.png" : "ui/arrow_up.png"), m_below(below) {}
+
+    void visit(Renderer& renderer, const DrawState& inherited) override
+    {
+        constexpr float Slack = 8;
+        const auto& list = static_cast<ScrollPane&>(*parent());
+        const float offset = list.contentOffset().y;
+        if ((m_below ? list.endOffset().y - offset : offset - list.startOffset().y) > Slack)
+            Sprite::visit(renderer, inherited);
+    }
+
+private:
+    bool m_below;
+};
+
+class OutsideTapWatch : public Node {
+public:
+    OutsideTapWatch(std::function<void()> close, float inset) : m_close(std::move(close)), m_inset(inset) {}
+
+    void init() override
+    {
+        setTouchMode(TouchMode::Sharing);
+        setTouchEnabled(true);
+    }
+
+    bool onTouchBegan(const Touch& touch) override
+    {
+        const Rect area = parent()->worldBounds();
+        const Rect inside{area.x + m_inset, area.y, area.width - 2 * m_inset, area.height};
+        return !inside.contains(touch.position) && !isWantedByOthers(touch.position);
+    }
+
+    void onTouchEnded(const Touch&) override
+    {
+        const auto alive = lineageOf(*this);
+        if (!std::exchange(m_closed, true))
+            m_close();
+    }
+
+protected:
+    void onEnter() override { m_closed = false; }
+
+private:
+    /// By anyone before the pop-up around it, which takes every touch that is left.
+    bool isWantedByOthers(Vec2 point)
+    {
+        const auto takers = TouchDispatcher::getInstance().takersAt(point);
+        const auto isPopUp = [&](const NodePtr& node) {
+            return node == takers.front() && !dynamic_cast<Layout*>(&*node);
+        };
+        return !takers.empty() && std::ranges::none_of(lineageOf(*this), isPopUp);
+    }
+
+    std::function<void()> m_close;
+    float m_inset;
+    bool m_closed = false;
+};
+
+} // namespace
+
+void slideIn(Node& row, int rank, float distance)
+{
+    constexpr float SlideTime = 0.1F;
+    constexpr float ReboundTime = 0.05F;
+    constexpr float Rebound = 10;
+    if (rank <= 0)
+        return;
+    const auto slowness = static_cast<float>(rank);
+    row.setX(row.position().x + distance);
+    row.runAction(sequence(moveBy(slowness * SlideTime, {-distance, 0}), moveBy(slowness * ReboundTime, {Rebound, 0}),
+                           moveBy(slowness * ReboundTime, {-Rebound, 0})));
+}
+
+void bob(Node& arrow, float rise)
+{
+    if (!arrow.childByTag(Bobber::Tag))
+        arrow.addChild(make<Bobber>(), 0, Bobber::Tag);
+    static_cast<Bobber&>(*arrow.childByTag(Bobber::Tag)).start(rise);
+}
+
+void addMoreArrows(ScrollPane& list)
+{
+    constexpr float Margin = 18;
+    for (const bool below : {false, true}) {
+        const auto arrow = list.add<MoreArrow>(below);
+        arrow->setPosition(list.size().width / 2, below ? Margin : list.size().height - Margin);
+        bob(*arrow, below ? -4 : 4);
+    }
+}
+
+void addHaveNeedBadge(Node& icon, int have, int need)
+{
+    constexpr int BadgeTag = -102;
+    constexpr int BadgeZOrder = 10;
+    const auto badge = make<Sprite>("all_ui_layout_res/icon_frag_bg.png");
+    badge->setPosition(0, -28);
+    const auto figures = badge->add<DigitLabel>(have < need ? "all_ui_layout_res/icon_frag_number_r.png"
+                                                            : "all_ui_layout_res/icon_frag_number.png",
+                                                fmt::format("{}/{}", have, need));
+    figures->setPosition(badge->size().center());
+    figures->setScale(std::min(badge->size().width / std::max(figures->size().width, 1.0F), 1.0F));
+
+    icon.removeChildByTag(BadgeTag);
+    icon.addChild(badge, BadgeZOrder, BadgeTag);
+    icon.setTag(need);
+}
+
+std::string countdownText(std::int64_t seconds, std::string_view separator)
+{
+    const std::int64_t left = std::max<std::int64_t>(seconds, 0);
+    return fmt::format("{1}{0}{2:02}{0}{3:02}", separator, left / 3600, left % 3600 / 60, left % 60);
+}
+
+void closeOnOutsideTap(Node& area, std::function<void()> close, float inset)
+{
+    area.add<OutsideTapWatch>(std::move(close), inset);
+}
+
+TabRow::TabRow(Widget& ui, const std::vector<std::string>& buttons, std::function<void(int tab)> onChosen)
+    : m_onChosen(std::move(onChosen))
+{
+    for (const std::string& name : buttons)
+        m_buttons.push_back(share(ui.button(name)));
+    for (int tab = 0; tab < std::ssize(buttons); ++tab)
+        ui.button(buttons[tab]).onTap([row = *this, tab] { row.choose(tab); });
+}
+
+void TabRow::choose(int tab) const
+{
+    show(tab);
+    if (const auto onChosen = m_onChosen)
+        onChosen(tab);
+}
+
+void TabRow::show(int tab) const
+{
+    for (int other = 0; other < std::ssize(m_buttons); ++other)
+        if (const auto button = m_buttons[other].lock())
+            button->setActive(other != tab);
+}
+
+} // namespace qen
