@@ -4,6 +4,8 @@
 
 #include <glib.h>
 
+#include <sstream>
+
 namespace qen::bake {
 namespace {
 
@@ -18,6 +20,10 @@ public:
         if (m_depth == 0) {
             if (tag == "defs" || (tag == "svg" && !hasViewBox))
                 return;
+            // Without a size of its own an <svg> would shrink to whatever part of it a picture shows.
+            if (std::string corner; tag == "svg")
+                std::istringstream(attributes["viewBox"]) >> corner >> corner >> attributes["width"] >>
+                    attributes["height"];
             if (tag == "svg" && m_elements.empty())
                 attributes["id"] = m_file.stem();
             m_elements.push_back({attributes["id"], {m_file, tag, hasViewBox ? attributes["viewBox"] : ""}});
