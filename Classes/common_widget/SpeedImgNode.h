@@ -1,4 +1,5 @@
-// The drum on which the player rolls through the four note speeds. Its owner clips it to the one in the middle.
+// The drum on which the player rolls through the four note speeds. The chosen one stands at (33, 50); its owner clips
+// it.
 #pragma once
 
 #include "engine/ui/Layout.h"

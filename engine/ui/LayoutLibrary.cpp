@@ -33,6 +33,13 @@ bool isOneOf(const std::string& word, const auto& words)
 /// Lays `widget` over its style: its properties win, and its children follow the style's.
 void overlay(Json::Value& style, JsonView widget)
 {
+    // Two ways to say the same thing: the widget's way silences the style's.
+    constexpr std::pair<const char*, const char*> Rivals[]{
+        {"rect", "at"}, {"rect", "width"}, {"size", "width"}, {"text", "literal"}, {"row", "column"}};
+    for (const auto& [own, inherited] : Rivals)
+        if (widget.has(own))
+            style.removeMember(inherited);
+
     for (const auto& key : widget.keys()) {
         if (key == "children") {
             for (const JsonView child : widget[key])

@@ -53,7 +53,7 @@ void ScrollView::turn(int step)
         return;
     const auto alive = lineageOf(*this);
     m_current += step;
-    std::ranges::rotate(m_pages, step > 0 ? m_pages.begin() + 1 : m_pages.end() - 1);
+    std::rotate(m_pages.begin(), step > 0 ? m_pages.begin() + 1 : m_pages.end() - 1, m_pages.end());
     placePages();
 
     const int farthest = step * m_reach;
