@@ -36,8 +36,8 @@ std::vector<FrameEvent> readEvents(const std::string& text, float length)
 MovementPtr readMovement(JsonView object)
 {
     const float length = object["length"].asFloat();
-    return std::make_shared<Movement>(object["name"].asString(), length, object["loop"].asBool(),
-                                      readEvents(object["events"].asString(), length), Bone::parse(object));
+    return std::make_shared<Movement>(Movement{object["name"].asString(), length, object["loop"].asBool(),
+                                               readEvents(object["events"].asString(), length), Bone::parse(object)});
 }
 
 MovementPtr standIn(std::string_view armature, std::string_view name)
