@@ -82,6 +82,17 @@ int letterOf(int key)
     return (key - MiddleC) / Octave * LettersPerOctave + Letters[key % Octave];
 }
 
+void turnIntoDrum(Note& note)
+{
+    constexpr std::array DrumOfLetter{Kick,   Snare,  Clap,    ClosedHat, OpenHat,    Crash,  Ride,
+                                      LowTom, MidTom, HighTom, Rim,       Tambourine, Shaker, Triangle};
+
+    note.key = DrumOfLetter.at(letterOf(note.key));
+    // Struck as hard as the rest of the kit, it would drown the tune.
+    if (note.key == Crash)
+        note.velocity = note.velocity * 4 / 5;
+}
+
 /// Turns each letter into a note of the chord that sounds at the time: C into the lowest, D into the next, and so on.
 std::vector<Note> followChords(const std::vector<Note>& figure, const std::vector<Note>& chords)
 {
@@ -173,15 +184,12 @@ Player::Player(std::string name, JsonView entry)
 
 Phrase Player::read(Signature signature, std::string_view music) const
 {
-    constexpr std::array DrumOfLetter{Kick,   Snare,  Clap,    ClosedHat, OpenHat,    Crash,  Ride,
-                                      LowTom, MidTom, HighTom, Rim,       Tambourine, Shaker, Triangle};
-
     if (isKit || playsFigure)
         signature.key = "C";
     try {
         Phrase phrase = readAbc(signature, music);
-        for (Note& note : phrase.notes)
-            note.key = isKit ? DrumOfLetter.at(letterOf(note.key)) : note.key;
+        if (isKit)
+            std::ranges::for_each(phrase.notes, turnIntoDrum);
         return phrase;
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("V:{}: {}", name, error.what()));
