@@ -3,9 +3,22 @@
 #include "core/dialog/AlertDialogLayer.h"
 #include "core/dialog/ConnectingLayer.h"
 #include "core/screen/SceneManager.h"
+#include "hub/main/MainScene.h"
+#include "login/BoardLayer.h"
+#include "login/LoginScene.h"
+#include "login/RegisterScene.h"
+#include "login/ServerListTips.h"
 
 namespace qen {
 namespace {
+
+template <typename Screen>
+std::shared_ptr<Screen> scene(const std::string& name)
+{
+    auto screen = make<Screen>();
+    scenes().registerScene(name, screen, false);
+    return screen;
+}
 
 template <typename Screen>
 void popup(const std::string& name)
@@ -17,9 +30,15 @@ void popup(const std::string& name)
 
 void registerScreens()
 {
+    scene<LoginScene>("LoginScene");
+    scene<RegisterScene>("RegisterScene");
+    registerLayers(*scene<MainScene>("MainScene"));
+
+    popup<ServerListTips>("ServerListTips");
     popup<AlertDialogLayer>("AlertDialogLayer");
     popup<SystemDialogLayer>("SystemDialogLayer");
     popup<ConnectingLayer>("ConnectingLayer");
+    popup<BoardLayer>("BoardLayer");
 }
 
 } // namespace qen
