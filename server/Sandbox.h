@@ -14,7 +14,7 @@ public:
     explicit Sandbox(Options options);
     ~Sandbox();
 
-    /// Loads the tables, opens the database and listens. False, with the reason in the log, when one of them fails.
+    /// Loads the tables, opens the database and listens. False, with the reason in the log, when it cannot.
     /// After stop() it starts again on the same port, and sessions go on.
     bool start();
     /// Closes the port at once; a request under way is answered first.

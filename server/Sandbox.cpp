@@ -1,0 +1,115 @@
+#include "server/Sandbox.h"
+
+#include "engine/io/Files.h"
+#include "engine/io/Log.h"
+#include "server/gate/Gate.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <thread>
+
+namespace qen::server {
+namespace {
+
+/// A game, its downloader, and room for a second game.
+constexpr std::size_t WorkerThreads = 4;
+constexpr std::size_t MaxBodyBytes = 64UL * 1024;
+constexpr int NotFound = 404;
+
+void configure(httplib::Server& http)
+{
+    http.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(WorkerThreads).release(); };
+    http.set_tcp_nodelay(true);
+    http.set_payload_max_length(MaxBodyBytes);
+    // A connection kept alive would hold a worker, and stop() with it. On loopback a fresh one costs next to nothing.
+    http.set_keep_alive_max_count(1);
+    http.set_keep_alive_timeout(1);
+    // The library's default would let two servers share one port, each getting half of the requests.
+    http.set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+}
+
+/// The port that was bound.
+int bindPort(httplib::Server& http, int port)
+{
+    const int bound = port == 0 ? http.bind_to_any_port(Loopback) : http.bind_to_port(Loopback, port) ? port : -1;
+    if (bound < 0)
+        throw std::runtime_error(fmt::format("port {} is not free", port));
+    return bound;
+}
+
+void serve(Gate& gate, const httplib::Request& request, httplib::Response& response)
+{
+    const std::size_t mark = request.target.find('?');
+    const std::string query = mark == std::string::npos ? "" : request.target.substr(mark + 1);
+    const auto answer = gate.answer(request.path, request.method == "POST" ? request.body : query);
+    if (answer)
+        response.set_content(answer->body, answer->contentType);
+    else
+        response.status = NotFound;
+}
+
+} // namespace
+
+struct Sandbox::Running {
+    explicit Running(Options& options) : gate(options)
+    {
+        configure(http);
+        const auto handler = [this](const auto& request, auto& response) { serve(gate, request, response); };
+        http.Get(".*", handler);
+        http.Post(".*", httplib::Server::Handler(handler));
+        options.port = bindPort(http, options.port);
+
+        listener = std::thread([this] { http.listen_after_bind(); });
+        // The library ignores a stop that comes before its loop has begun.
+        while (!http.is_running())
+            std::this_thread::yield();
+    }
+
+    ~Running()
+    {
+        http.stop();
+        listener.join();
+    }
+
+    Gate gate;
+    httplib::Server http;
+    std::thread listener;
+};
+
+Sandbox::Sandbox(Options options) : m_options(std::move(options))
+{
+    if (m_options.servedDir.empty())
+        m_options.servedDir = Files::installDir() + "served";
+}
+
+Sandbox::~Sandbox() = default;
+
+bool Sandbox::start()
+{
+    if (m_running)
+        return true;
+    try {
+        std::filesystem::create_directories(m_options.dataDir);
+        m_running = std::make_unique<Running>(m_options);
+    } catch (const std::exception& failure) {
+        Log::warning("The sandbox server cannot start: {}", failure.what());
+    }
+    return isRunning();
+}
+
+void Sandbox::stop()
+{
+    m_running.reset();
+}
+
+std::string Sandbox::url() const
+{
+    return fmt::format("http://{}:{}", Loopback, m_options.port);
+}
+
+} // namespace qen::server

@@ -1,0 +1,76 @@
+#include "server/hero/Gear.h"
+
+#include "server/frame/Refusal.h"
+
+#include <algorithm>
+
+namespace qen::server {
+
+void Piece::fields(Fields& field)
+{
+    field("id", id);
+    field("code", code);
+    field("level", level);
+    field("attach", attach);
+    field("suit", suit);
+    field("slots", slots);
+}
+
+void Gear::fields(Fields& field)
+{
+    field("pieces", pieces);
+    field("worn", worn);
+    field("extraRoom", extraRoom);
+}
+
+Piece& addPiece(Hero& hero, int code)
+{
+    require(hero.tables.m_equipmentMap.contains(code), ServerFault);
+    return hero.state<Gear>().pieces.emplace_back(Piece{.id = hero.newId(), .code = code});
+}
+
+Piece* findPiece(Hero& hero, Id id)
+{
+    auto& pieces = hero.state<Gear>().pieces;
+    const auto piece = std::ranges::find(pieces, id, &Piece::id);
+    return piece == pieces.end() ? nullptr : &*piece;
+}
+
+void removePiece(Hero& hero, Id id)
+{
+    Gear& gear = hero.state<Gear>();
+    std::ranges::replace(gear.worn, id, Id{0});
+    std::erase_if(gear.pieces, [id](const Piece& piece) { return piece.id == id; });
+}
+
+void wear(Hero& hero, const Piece& piece)
+{
+    hero.state<Gear>().worn.at(hero.tables.m_equipmentMap[piece.code].bodyPos) = piece.id;
+}
+
+bool isWorn(Hero& hero, const Piece& piece)
+{
+    return std::ranges::count(hero.state<Gear>().worn, piece.id) > 0;
+}
+
+std::vector<const Piece*> wornPieces(Hero& hero)
+{
+    std::vector<const Piece*> pieces;
+    for (const Id id : hero.state<Gear>().worn) {
+        if (const Piece* piece = findPiece(hero, id))
+            pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+int bagLimit(Hero& hero)
+{
+    return hero.tables.intSetting("bagLimit") + hero.state<Gear>().extraRoom;
+}
+
+bool isBagFull(Hero& hero)
+{
+    return std::ssize(hero.state<Gear>().pieces) >= bagLimit(hero);
+}
+
+} // namespace qen::server
