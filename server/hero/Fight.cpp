@@ -23,6 +23,9 @@ constexpr int PointsForStranger = 5;
 constexpr int MaxNotes = 20000;
 /// The share of the best possible score, in per cent, that the grades D to SSS take.
 constexpr std::array GradeShares = {25, 40, 55, 68, 80, 90, 96};
+/// The share of a stage's total score that earns full marks for damage. The battle's reward nears the whole only
+/// for a hero who is never hit; a clean win against an equal monster brings about a seventh.
+constexpr int ParRewardPercent = 20;
 
 Json::Value attackJson(const Tables& tables, int skillCode)
 {
@@ -171,7 +174,12 @@ int operGrade(const FightReport& report)
 
 int totalGrade(const FightReport& report, const PointBase& stage)
 {
-    return gradeOf(report.total(), flawlessScore(report.notes()) + stage.totalScore);
+    // A fifth of the best total is for the damage, however long the chart.
+    const int flawless = flawlessScore(report.notes());
+    const int forDamage = flawless / 4;
+    const int par = std::max(1, stage.totalScore * ParRewardPercent / 100);
+    const std::int64_t reward = std::min(report.reward, par);
+    return gradeOf(report.oper + static_cast<int>(forDamage * reward / par), flawless + forDamage);
 }
 
 } // namespace qen::server

@@ -70,8 +70,11 @@ void teachTalents(Hero& hero)
 void win(Hero& hero, const PointNormal& stage, int talent)
 {
     const int perMille = std::clamp(10 * talent + hero.random.between(-90, 60), 300, 990);
+    // Only a hero far above the monster gets near the stage's total score.
+    const int lead = hero.level() - hero.tables.m_monsterMap[stage.monster].level;
+    const int rewardPercent = std::clamp(14 + lead, 5, 60);
     const FightReport report{.oper = flawlessScore(TypicalNotes) * perMille / 1000,
-                             .reward = stage.totalScore * perMille / 1000,
+                             .reward = stage.totalScore * rewardPercent / 100 * perMille / 1000,
                              .combo = TypicalNotes * perMille / 1000,
                              .perfect = TypicalNotes * perMille / 1000,
                              .miss = TypicalNotes - TypicalNotes * perMille / 1000};

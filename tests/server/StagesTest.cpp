@@ -71,10 +71,10 @@ TEST_F(StagesTest, AWinIsPaidOnceAndOpensTheNextStage)
 TEST_F(StagesTest, GradesFollowTheShareOfTheBestScore)
 {
     const Client robin = player();
-    // 200 notes are worth 2497 at best, and the stage's damage 10000.
+    // 200 notes are worth 2497 at best; the stage's damage is worth 10000, of which 2000 earn full marks.
     const struct {
         int oper, reward, operGrade, totalGrade;
-    } cases[] = {{0, 0, 1, 1}, {1997, 8001, 5, 6}, {1998, 7999, 6, 5}, {2497, 0, 8, 1}, {999999, 999999, 8, 8}};
+    } cases[] = {{0, 0, 1, 1}, {1997, 2000, 5, 6}, {1998, 0, 6, 4}, {2497, 1400, 8, 7}, {999999, 999999, 8, 8}};
     for (const auto& test : cases) {
         const Reply won = robin.fight("point", FirstStage, {.oper = test.oper, .reward = test.reward});
         EXPECT_EQ(won["operGrade"].asInt(), test.operGrade) << test.oper;
@@ -150,7 +150,7 @@ TEST_F(StagesTest, ASweepNeedsTheLevelAWinAndGradeSOrVip)
     arrange(robin, [](Hero& hero) { promote(hero, 20, 0); });
     EXPECT_EQ(sweep(FirstStage), 0);
     EXPECT_EQ(sweep(SecondStage), 511);
-    robin.fight("point", SecondStage, {.reward = 0});
+    robin.fight("point", SecondStage, {.oper = 1500});
     EXPECT_EQ(sweep(SecondStage), 510);
     arrange(robin, [](Hero& hero) { promote(hero, 20, 6); });
     EXPECT_EQ(sweep(SecondStage), 0);
