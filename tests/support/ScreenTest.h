@@ -41,6 +41,7 @@ protected:
 
     static void press(std::string_view screen, std::string_view button)
     {
+        wait(Director::FrameInterval);
         tap(tapPointOf(layoutIn(screen).node(button)).value());
     }
 
