@@ -222,10 +222,11 @@ private:
 
     bool hasDrum(int tick, std::initializer_list<int> drums) const
     {
-        const auto isAskedFor = [&](const Note& hit) { return std::ranges::count(drums, hit.key) > 0; };
+        const auto isAskedFor = [&](const Note& hit) {
+            return hit.start == tick && std::ranges::count(drums, hit.key) > 0;
+        };
         return std::ranges::any_of(m_piece.band, [&](const Player& player) {
-            return player.isKit &&
-                   std::ranges::any_of(std::ranges::equal_range(player.notes, tick, {}, &Note::start), isAskedFor);
+            return player.isKit && std::ranges::any_of(player.notes, isAskedFor);
         });
     }
 
