@@ -4,7 +4,7 @@
 namespace qen::server {
 
 /// A result code. Each feature names its own beside their use: `constexpr Rc SoldOut{803};`.
-/// The client shows most of them as the text "rc803", so each needs a line under content/texts.
+/// The client shows most of them as the text "rc803", so each needs a line in content/texts/codes.csv.
 enum class Rc : int {};
 
 constexpr Rc SessionUnknown{31};
