@@ -1,4 +1,4 @@
-// The functions that a Java host calls (docs/java-host.md).
+// The functions that a Java host calls (docs/hosts.md).
 #include "app/AppDelegate.h"
 #include "app/HostMessages.h"
 #include "core/audio/MusicStream.h"

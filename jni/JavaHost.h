@@ -1,4 +1,4 @@
-// The host as a Java activity: every wish of the game becomes a call on one of the classes in docs/java-host.md.
+// The host as a Java activity: every wish of the game becomes a call on one of the classes in docs/hosts.md.
 #pragma once
 
 #include "core/platform/Host.h"

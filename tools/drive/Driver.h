@@ -9,6 +9,7 @@
 #include "engine/input/Touch.h"
 #include "engine/render/OffscreenContext.h"
 #include "tools/drive/GameLog.h"
+#include "tools/drive/Script.h"
 
 #include <functional>
 #include <random>

@@ -1,5 +1,6 @@
 #include "core/platform/LoginData.h"
 
+#include "core/GameManager.h"
 #include "core/platform/GamePlatform.h"
 #include "data/Deployment.h"
 
@@ -29,6 +30,11 @@ std::string LoginData::getData(const std::string& key) const
 {
     const auto found = m_extraAddresses.find(key);
     return found == m_extraAddresses.end() ? "null" : found->second;
+}
+
+std::string LoginData::getOrderPostData(int code)
+{
+    return "service=order.create&code=" + std::to_string(code) + "&" + game().getSysPostData();
 }
 
 } // namespace qen

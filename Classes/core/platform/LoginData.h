@@ -36,6 +36,9 @@ public:
     /// The text "null" for an unknown key.
     std::string getData(const std::string& key) const;
 
+    /// The freshly signed body that creates a recharge order for a pack.
+    static std::string getOrderPostData(int code);
+
 private:
     void initDMData();
 
