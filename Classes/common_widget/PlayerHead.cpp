@@ -1,0 +1,45 @@
+#include "common_widget/PlayerHead.h"
+
+#include "data/InfoMap.h"
+
+#include <fmt/format.h>
+
+namespace qen {
+
+std::string headPicture(int sex)
+{
+    return sex == 0 ? "ui_img_head_girl.jpg" : "ui_img_head_boy.jpg";
+}
+
+std::string vipText(int vip)
+{
+    return fmt::format("-./{}", vip);
+}
+
+std::string levelText(int level)
+{
+    return fmt::format(";<{}", level);
+}
+
+void showVip(Widget& ui, std::string_view digits, int vip)
+{
+    ui.show(digits, vip > 0);
+    ui.setText(digits, vipText(vip));
+}
+
+void showPlayer(Widget& ui, JsonView player, const PlayerWidgets& widgets)
+{
+    if (!widgets.head.empty())
+        ui.widget(widgets.head).setPicture(headPicture(player["sex"].asInt()));
+    if (!widgets.vip.empty())
+        showVip(ui, widgets.vip, player["vip"].asInt());
+    if (!widgets.name.empty())
+        ui.setText(widgets.name, player["nickname"].asString());
+    if (!widgets.level.empty()) {
+        const int level = player["level"].asInt();
+        const bool digits = dynamic_cast<DigitLabel*>(ui.find(widgets.level)) != nullptr;
+        ui.setText(widgets.level, digits ? levelText(level) : text("player_head_level", level));
+    }
+}
+
+} // namespace qen

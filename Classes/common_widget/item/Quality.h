@@ -1,0 +1,18 @@
+// How the five qualities of items look.
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace qen {
+
+/// White, green, blue, purple and gold for 1 to 5. In all of these, a quality out of range is the nearest one.
+Color qualityColor(int qlty);
+/// The tag that names the quality in an item's pop-up.
+std::string qualityTag(int qlty);
+/// The frame of an icon; `variant` is "_f" for a fragment and "_s" for an upgraded suit piece.
+std::string qualityBorder(int qlty, std::string_view variant = {});
+
+/// Writes a name into a label in the colour of its quality.
+void showQualityName(Label& label, std::string name, int qlty);
+
+} // namespace qen
