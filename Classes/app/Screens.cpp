@@ -1,5 +1,8 @@
 #include "app/Screens.h"
 
+#include "common_widget/reward/RewardAnimTips.h"
+#include "common_widget/reward/RewardsViewTips.h"
+#include "common_widget/reward/SimpleTips.h"
 #include "core/dialog/AlertDialogLayer.h"
 #include "core/dialog/ConnectingLayer.h"
 #include "core/screen/SceneManager.h"
@@ -35,6 +38,9 @@ void registerScreens()
     registerLayers(*scene<MainScene>("MainScene"));
 
     popup<ServerListTips>("ServerListTips");
+    popup<SimpleTips>("SimpleTips");
+    popup<RewardAnimTips>("RewardAnimTips");
+    popup<RewardsViewTips>("RewardsViewTips");
     popup<AlertDialogLayer>("AlertDialogLayer");
     popup<SystemDialogLayer>("SystemDialogLayer");
     popup<ConnectingLayer>("ConnectingLayer");
