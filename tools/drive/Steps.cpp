@@ -42,6 +42,7 @@ constexpr StepKind Kinds[] = {
 
     {"state", steps::state, "PATH [RELATION] VALUE"},
     {"insync", steps::insync, "[-PATH...]"},
+    {"login", steps::login, ""},
     {"monkey", steps::monkey, "N"},
 };
 

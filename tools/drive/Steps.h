@@ -43,6 +43,9 @@ void foreground(Driver&, const Step&);
 void state(Driver&, const Step&);
 void insync(Driver&, const Step&);
 
+// steps/Login.cpp
+void login(Driver&, const Step&);
+
 // steps/Monkey.cpp
 void monkey(Driver&, const Step&);
 
