@@ -147,8 +147,8 @@ void HomeLayer::bindMenu()
 
 void HomeLayer::buildRing()
 {
-    m_ring = m_ui->node("ui_layout_home").add<CircleScrollView>(static_cast<CircleScrollViewDelegate*>(this),
-                                                                RingArea.size());
+    m_ring = m_ui->node("ui_layout_home")
+                 .add<CircleScrollView>(static_cast<CircleScrollViewDelegate*>(this), RingArea.size());
     m_ring->setPosition(RingArea.origin());
     for (const Entrance& entrance : Entrances) {
         const auto& button = m_entrances.emplace_back(makeRingButton(entrance));
