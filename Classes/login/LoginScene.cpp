@@ -11,6 +11,7 @@
 #include "data/StaticData.h"
 #include "engine/anim/Armature.h"
 #include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "engine/io/Sound.h"
 #include "login/Area.h"
 #include "login/StarManager.h"
@@ -28,7 +29,7 @@ enum class Answer { OpenUpdate = 1301, GoOn = 1302, DownloadAgain = 1303 };
 
 constexpr auto ConfigPackage = "config";
 constexpr int FirstGuideStep = 101;
-const Vec2 TitlePosition{320, 650};
+const Vec2 TitlePosition{320, 710};
 
 /// "1.2.3" is 10203.
 double versionNumber(const std::string& version)
@@ -269,7 +270,9 @@ void LoginScene::onGameEntered(const Reply& reply)
 
 void LoginScene::downloadRes()
 {
-    if (AssetsManagerEx::getLocalFileVersion(ConfigPackage) == m_configSignature)
+    const bool isCurrent = AssetsManagerEx::getLocalFileVersion(ConfigPackage) == m_configSignature;
+    Log::info("the configuration is {}", isCurrent ? "up to date" : "being downloaded");
+    if (isCurrent)
         return initCfg();
 
     GameManager::showConnecting(true);
