@@ -44,13 +44,10 @@ Window::Video::Video()
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER can still ask for one.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         fail("no display to open a window on");
-
-    // Without a display SDL falls back on a driver that shows nothing, which only somebody who names it can want.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy" || driver == "evdev"))
-        throw std::runtime_error("no display to open a window on (qen-drive plays without one)");
 }
 
 Window::Window(std::optional<Size> wanted)

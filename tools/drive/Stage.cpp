@@ -73,15 +73,24 @@ bool containsWords(const std::string& text, const std::string& words)
     return false;
 }
 
+/// The label in a button, or a piece of a marked-up text: what it shows, its holder has reported already.
+bool repeatsText(const Node& node)
+{
+    const std::string text = node.shownText();
+    for (NodePtr above = node.parent(); above && !text.empty(); above = above->parent())
+        if (above->shownText().find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
 Nodes withText(Nodes nodes, const std::string& text)
 {
+    std::erase_if(nodes, [](const NodePtr& node) { return repeatsText(*node); });
     const auto isExact = [&](const NodePtr& node) { return node->shownText() == text; };
     const bool anyExact = std::ranges::any_of(nodes, isExact);
-    const auto matches = [&](const NodePtr& node) {
-        return node && (anyExact ? isExact(node) : containsWords(node->shownText(), text));
-    };
-    // A button and the label in it show the same text, and are one match.
-    std::erase_if(nodes, [&](const NodePtr& node) { return !matches(node) || matches(node->parent()); });
+    std::erase_if(nodes, [&](const NodePtr& node) {
+        return anyExact ? !isExact(node) : !containsWords(node->shownText(), text);
+    });
     return nodes;
 }
 
@@ -154,7 +163,7 @@ void describe(const NodePtr& node, int depth, std::string& lines)
     if (!node || !node->isShown())
         return;
     std::string text = node->shownText();
-    if (const NodePtr parent = node->parent(); parent && parent->shownText() == text)
+    if (repeatsText(*node))
         text.clear();
     std::ranges::replace(text, '\n', ' ');
 
