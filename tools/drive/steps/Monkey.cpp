@@ -4,6 +4,8 @@
 #include "tools/drive/Stage.h"
 #include "tools/drive/Steps.h"
 
+#include <fmt/format.h>
+
 namespace qen::drive::steps {
 namespace {
 
@@ -17,9 +19,11 @@ int below(Driver& driver, std::size_t limit)
     return static_cast<int>(driver.random()() % limit);
 }
 
-Vec2 anywhere(Driver& driver)
+Vec2 anywhere(Driver& driver, const Rect& area = DesignArea)
 {
-    return {below(driver, static_cast<int>(DesignSize.width)), below(driver, static_cast<int>(DesignSize.height))};
+    constexpr int Places = 1000;
+    const Vec2 place{below(driver, Places), below(driver, Places)};
+    return area.origin() + area.size().asVector() * place / static_cast<float>(Places);
 }
 
 Vec2 onALiveWidget(Driver& driver)
@@ -28,7 +32,7 @@ Vec2 onALiveWidget(Driver& driver)
     std::erase_if(live, [](const NodePtr& node) { return !node->isTouchEnabled() || !Stage::takesTap(node); });
     if (live.empty())
         return anywhere(driver);
-    return Stage::middleOf(*live[below(driver, live.size())]);
+    return anywhere(driver, live[below(driver, live.size())]->worldBounds().intersection(DesignArea));
 }
 
 /// The move as a line of a script, so that the log of a failed run can be played again by hand.

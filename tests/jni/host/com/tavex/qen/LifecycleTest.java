@@ -22,6 +22,7 @@ final class LifecycleTest {
         Calls.expectAmongOthers("setMusicPaused true", "setEffectsPaused true", "notifyPhone within a day");
         GameRenderer.nativeRender();
         int[] before = Surface.pixels();
+        check(Arrays.stream(before).distinct().count() > 100, "nothing was drawn");
 
         Harness.createSurface();
         GameRenderer.nativeResize(Surface.WIDTH, Surface.HEIGHT);
