@@ -5,9 +5,12 @@
 #include "engine/io/Files.h"
 #include "tests/support/TemporaryDirectory.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 namespace qen {
