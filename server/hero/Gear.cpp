@@ -63,6 +63,31 @@ std::vector<const Piece*> wornPieces(Hero& hero)
     return pieces;
 }
 
+LevelCost levelUpCost(const Tables& tables, int code, int level)
+{
+    const Equipment& record = tables.m_equipmentMap[code];
+    const EquipmentUpdate& factors = tables.m_equipmentUpdateMap[level];
+    return {.coins = static_cast<int>(static_cast<float>(record.updateCoins) * factors.coins),
+            .mgps = static_cast<int>(static_cast<float>(record.updateMgps) * factors.mgps)};
+}
+
+LevelCost investedIn(const Tables& tables, const Piece& piece)
+{
+    LevelCost total;
+    for (int level = 2; level <= piece.level; ++level) {
+        const LevelCost cost = levelUpCost(tables, piece.code, level);
+        total.coins += cost.coins;
+        total.mgps += cost.mgps;
+    }
+    return total;
+}
+
+LevelCost resaleBonus(const Tables& tables, const Piece& piece)
+{
+    const LevelCost invested = investedIn(tables, piece);
+    return {invested.coins / 2, invested.mgps / 2};
+}
+
 int bagLimit(Hero& hero)
 {
     return hero.tables.intSetting("bagLimit") + hero.state<Gear>().extraRoom;

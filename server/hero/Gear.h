@@ -51,6 +51,19 @@ void wear(Hero& hero, const Piece& piece);
 bool isWorn(Hero& hero, const Piece& piece);
 std::vector<const Piece*> wornPieces(Hero& hero);
 
+/// What level-ups are paid in.
+struct LevelCost {
+    int coins = 0;
+    int mgps = 0;
+};
+
+/// Of bringing an equipment from the level below to `level`.
+LevelCost levelUpCost(const Tables& tables, int code, int level);
+/// All that its level-ups have cost.
+LevelCost investedIn(const Tables& tables, const Piece& piece);
+/// What a sale pays for its level-ups, on top of the record's base prices.
+LevelCost resaleBonus(const Tables& tables, const Piece& piece);
+
 int bagLimit(Hero& hero);
 bool isBagFull(Hero& hero);
 

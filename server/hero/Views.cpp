@@ -84,6 +84,9 @@ Json::Value toJson(Hero& hero, const Piece& piece)
     json["attach"] = piece.attach;
     json["suit"] = static_cast<int>(piece.suit);
     json["slot"] = arrayOf(piece.slots);
+    const LevelCost bonus = resaleBonus(hero.tables, piece);
+    json["sellCoins"] = bonus.coins;
+    json["sellMgps"] = bonus.mgps;
     addStats(json, statsOf(hero.tables, piece));
     return json;
 }
