@@ -1,0 +1,60 @@
+#include "battle/views/Stagecraft.h"
+
+#include "battle/rules/Lanes.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace qen {
+namespace {
+
+float randomBelow(int limit)
+{
+    return static_cast<float>(lrand48() % limit);
+}
+
+} // namespace
+
+Vec2 footOf(int lane)
+{
+    return {Lanes::getNotePosX(lane, Lanes::FootY), Lanes::FootY};
+}
+
+int pictureIndexOf(int lane)
+{
+    return Lanes::isMagic(lane) ? 3 : 2;
+}
+
+Vec2 pointOnMonster()
+{
+    return MonsterSpot + Vec2{randomBelow(200) - 100, randomBelow(100) - 40};
+}
+
+void onCue(Armature& armature, std::string cue, Callback callback, Armature::EventHandler others)
+{
+    const auto once = [waiting = std::make_shared<Callback>(std::move(callback))] {
+        if (const Callback run = std::exchange(*waiting, nullptr))
+            run();
+    };
+    armature.onComplete([once](Armature&) { once(); });
+    armature.onFrameEvent([once, cue = std::move(cue), others = std::move(others)](Armature& self, const auto& event) {
+        if (event.name == cue)
+            once();
+        else if (others)
+            others(self, event);
+    });
+}
+
+void shake(Node& node, Vec2 rest, int times, int strength)
+{
+    constexpr float JoltTime = 0.03F;
+    std::vector<Action> jolts;
+    for (int left = times; left > 0; --left) {
+        const Vec2 jolt = Vec2{randomBelow(2 * strength + 1), randomBelow(2 * strength + 1)} - Vec2(strength);
+        jolts.push_back(moveTo(JoltTime, rest + jolt * (static_cast<float>(left) / static_cast<float>(times))));
+    }
+    jolts.push_back(moveTo(JoltTime, rest));
+    node.runAction(sequence(std::move(jolts)), "shake");
+}
+
+} // namespace qen
