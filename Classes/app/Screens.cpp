@@ -1,5 +1,9 @@
 #include "app/Screens.h"
 
+#include "battle/GamePauseLayer.h"
+#include "battle/GameReviveLayer.h"
+#include "battle/GameScene.h"
+#include "battle/SongLoadScene.h"
 #include "common_widget/reward/RewardAnimTips.h"
 #include "common_widget/reward/RewardsViewTips.h"
 #include "common_widget/reward/SimpleTips.h"
@@ -36,7 +40,11 @@ void registerScreens()
     scene<LoginScene>("LoginScene");
     scene<RegisterScene>("RegisterScene");
     registerLayers(*scene<MainScene>("MainScene"));
+    scene<GameScene>("GameScene");
+    scene<SongLoadScene>("SongLoadScene");
 
+    popup<GamePauseLayer>("GamePauseLayer");
+    popup<GameReviveLayer>("GameReviveLayer");
     popup<ServerListTips>("ServerListTips");
     popup<SimpleTips>("SimpleTips");
     popup<RewardAnimTips>("RewardAnimTips");

@@ -228,6 +228,8 @@ void GameScene::requestRevive()
 {
     if (std::exchange(m_reviveOffered, false))
         Request("player.revive").apply(updatePlayerFromData).send(this, &GameScene::onRevived, OwnCodes);
+    else if (m_battle && m_battle->combat.hp(Side::Player) <= 0)
+        offerRevive(m_battle->combat.hpPercent(Side::Monster)); // The OK of a system error that stopped the revive.
 }
 
 void GameScene::onRevived(const Reply& reply)

@@ -106,9 +106,9 @@ void StatusView::showHealth(Health& health, Side side)
     if (std::exchange(health.shownHp, m_combat.hp(side)) == m_combat.hp(side))
         return;
     const auto percent = static_cast<float>(m_combat.hpPercent(side));
-    // The white bar lies under the coloured one and keeps the old length, so that what was just lost blinks.
+    // The white bar starts at the old length and shrinks to the new one, which shows how much was lost.
     health.flash.setPercent(std::max(health.flash.opacity() > 0 ? health.flash.percent() : 0, health.bar.percent()));
-    health.flash.runAction(spawn(repeat(sequence(fadeTo(BlinkTime, Opaque), fadeTo(BlinkTime, 0)), 3),
+    health.flash.runAction(spawn(repeat(sequence(fadeTo(BlinkTime, 150), fadeTo(BlinkTime, 0)), 3),
                                  progressTo(6 * BlinkTime, percent).eased(Ease::in())),
                            "blink");
     health.bar.setPercent(percent);

@@ -115,8 +115,11 @@ void TurnView::skillPre(Side side, const SkillInfo& skill)
     m_shade.runAction(fadeTo(0.1F, 127), "fade");
 
     m_overlay.addChild(m_banner);
-    m_banner->mount("pnl_caster", isHero ? make<Sprite>(casterPicture(m_combat.player().sex))
-                                         : monsterCutIn(m_combat.monster().figure));
+    const auto caster =
+        isHero ? make<Sprite>(casterPicture(m_combat.player().sex)) : monsterCutIn(m_combat.monster().figure);
+    caster->setAnchor({0.5F, 0});
+    m_banner->node("pnl_caster").removeAllChildren();
+    m_banner->node("pnl_caster").addChild(caster);
     m_banner->image("img_band").setPicture(fmt::format("ui_layout_skill_pre/band_{}.png", isHero ? "hero" : "monster"));
     // The monster's banner is the hero's in a mirror, in which the name is turned once more to stay legible.
     const float mirror = isHero ? 1 : -1;
