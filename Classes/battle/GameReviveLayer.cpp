@@ -108,7 +108,9 @@ void GameReviveLayer::playEntry()
     flyIn(m_ui->node("ui_img_down"), {-165, -400}, {320, 429});
     // Fingers that were still drumming must not press anything.
     m_ui->setTouchEnabled(false);
-    m_ui->node("ui_img_ctn").runAction(sequence(delay(1.7F), fadeIn(0.4F), call([this] { m_ui->setTouchEnabled(true); })));
+    m_ui->node("ui_img_ctn").runAction(sequence(delay(1.7F), fadeIn(0.4F), call([this] {
+                                                    m_ui->setTouchEnabled(true);
+                                                })));
 }
 
 } // namespace qen

@@ -18,9 +18,20 @@ namespace {
 constexpr auto PauseButton = "ui_btn_pause";
 
 constexpr std::array CommonArmatures = {
-    "anim_effect_note_hit_1", "anim_be_hit_monster_0", "anim_monster_appear", "anim_round_begin", "anim_rem_player_1",
-    "anim_skill_full",        "anim_skill_buff_appear", "anim_buff_0",        "anim_buff_1",      "anim_buff_2",
-    "anim_buff_3",            "anim_buff_5",            "anim_allcombo",      "anim_win2",
+    "anim_effect_note_hit_1",
+    "anim_be_hit_monster_0",
+    "anim_monster_appear",
+    "anim_round_begin",
+    "anim_rem_player_1",
+    "anim_skill_full",
+    "anim_skill_buff_appear",
+    "anim_buff_0",
+    "anim_buff_1",
+    "anim_buff_2",
+    "anim_buff_3",
+    "anim_buff_5",
+    "anim_allcombo",
+    "anim_win2",
 };
 
 } // namespace

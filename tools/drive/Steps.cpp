@@ -43,6 +43,7 @@ constexpr StepKind Kinds[] = {
     {"state", steps::state, "PATH [RELATION] VALUE"},
     {"insync", steps::insync, "[-PATH...]"},
     {"login", steps::login, ""},
+    {"play", steps::play, "[MS]"},
     {"monkey", steps::monkey, "N"},
 };
 

@@ -46,6 +46,9 @@ void insync(Driver&, const Step&);
 // steps/Login.cpp
 void login(Driver&, const Step&);
 
+// steps/Play.cpp
+void play(Driver&, const Step&);
+
 // steps/Monkey.cpp
 void monkey(Driver&, const Step&);
 

@@ -111,7 +111,8 @@ void Combat::onMiss(NoteOutcome& note)
 {
     note.damage = counterHit(m_monster, m_player);
     if (m_roundSkill.does(RoundEffect::HealsOnMiss))
-        note.heal = {Damage::MonsterHeal, truncated(perMilleOf(maxHp(Side::Monster), m_roundSkill.skill().effectValue))};
+        note.heal = {Damage::MonsterHeal,
+                     truncated(perMilleOf(maxHp(Side::Monster), m_roundSkill.skill().effectValue))};
 
     const int kept = m_player.comboKeptAfterMiss.getInt();
     m_tally.miss(kept);

@@ -67,7 +67,8 @@ std::optional<BuffDisplay> applyBuff(const BuffInfo& buff, Character& target)
 
 int truncated(double value)
 {
-    return static_cast<int>(std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 Damage noteDamage(const Character& player, const Character& monster, int lane, float combatFactor, int crit)

@@ -144,7 +144,8 @@ void LaneView::sweep(float seconds)
         const Action flash = sequence(delay(seconds * 0.8F * static_cast<float>(step) / LightsPerLane), fadeIn(0.04F),
                                       fadeOut(0.15F + seconds / 2), removeSelf());
         for (int lane = 0; lane < LaneCount; ++lane) {
-            const auto light = layer.add<Sprite>(battlePicture("ui_energy_{}{}", pictureIndexOf(lane), suffixOf(m_look)));
+            const auto light =
+                layer.add<Sprite>(battlePicture("ui_energy_{}{}", pictureIndexOf(lane), suffixOf(m_look)));
             light->setPosition(Lanes::getNotePosX(lane, y), y);
             light->setScale(scale);
             light->setOpacity(0);

@@ -62,7 +62,8 @@ void MonsterView::startBobbing()
 {
     const Vec2 hop{0, 7};
     m_ui.node("pnl_monster")
-        .runAction(forever(sequence(moveBy(0.5F, hop).eased(Ease::sineInOut), moveBy(0.5F, -hop).eased(Ease::sineInOut))));
+        .runAction(
+            forever(sequence(moveBy(0.5F, hop).eased(Ease::sineInOut), moveBy(0.5F, -hop).eased(Ease::sineInOut))));
 }
 
 void MonsterView::flinch(int times, int strength)

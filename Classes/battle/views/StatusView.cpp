@@ -27,8 +27,8 @@ const char* headOf(int sex)
 } // namespace
 
 StatusView::StatusView(Widget& ui, const Combat& combat)
-    : m_ui(ui.widget("pnl_status")), m_combat(combat),
-      m_player{ui.bar("ui_bar_pblood"), ui.bar("ui_bar_pblood_w"), combat.hp(Side::Player)},
+    : m_ui(ui.widget("pnl_status")),
+      m_combat(combat), m_player{ui.bar("ui_bar_pblood"), ui.bar("ui_bar_pblood_w"), combat.hp(Side::Player)},
       m_monster{ui.bar("ui_bar_mblood"), ui.bar("ui_bar_mblood_w"), combat.hp(Side::Monster)}
 {
     for (const std::string_view suffix : BarSuffixes) {
@@ -60,7 +60,8 @@ void StatusView::showSkill(std::string_view suffix)
     icon.setPicture("icon/" + skill.icon);
     m_ui.image(named("ui_img_skill_level", suffix))
         .setPicture(fmt::format("icon/border/share_ui_ctn_layer_box0{}.png", skill.qlty));
-    m_ui.image(named("ui_img_trigger_type", suffix)).setPicture(battlePicture("ui_skill_trigger_{}", skill.triggerType));
+    m_ui.image(named("ui_img_trigger_type", suffix))
+        .setPicture(battlePicture("ui_skill_trigger_{}", skill.triggerType));
 
     const auto mark = icon.add<Armature>("anim_skill_full");
     mark->setPosition(icon.size().center());
@@ -84,10 +85,8 @@ void StatusView::playIntro()
 
     const auto ring = make<ProgressTimer>(battlePicture("ui_img_vs_line"), ProgressTimer::Type::Radial);
     m_ui.mount("pnl_vs_line", ring);
-    ring->runAction(sequence(delay(0.4F), progressTo(0.6F, 100), call([this] {
-                                 m_ui.node("ui_img_vs_line").setOpacity(Opaque);
-                             }),
-                             removeSelf()));
+    ring->runAction(sequence(delay(0.4F), progressTo(0.6F, 100),
+                             call([this] { m_ui.node("ui_img_vs_line").setOpacity(Opaque); }), removeSelf()));
 }
 
 void StatusView::refresh()
@@ -140,7 +139,8 @@ void StatusView::bonusBarShow()
     m_ui.bar("ui_bar_bonus_player").runAction(progressTo(MoveTime, percent), "gold");
     m_ui.bar("ui_bar_bonus_monster").runAction(progressTo(MoveTime, 100 - percent), "gold");
     const Size track = m_ui.node("ui_bar_bonus_player").size();
-    m_ui.node("ui_img_bonus_arrow").runAction(moveTo(MoveTime, {percent * track.width / 100, track.height / 2}), "gold");
+    m_ui.node("ui_img_bonus_arrow")
+        .runAction(moveTo(MoveTime, {percent * track.width / 100, track.height / 2}), "gold");
 }
 
 void StatusView::showRound(int round, int rounds)

@@ -12,11 +12,13 @@ namespace {
 /// Darts in, drifts through the middle of the screen and darts out again; `direction` is 1 for rightwards.
 void flyPast(Node& word, float y, float direction)
 {
-    const auto at = [=](float rightwardsX, float leftwardsX) { return Vec2{direction > 0 ? rightwardsX : leftwardsX, y}; };
+    const auto at = [=](float rightwardsX, float leftwardsX) {
+        return Vec2{direction > 0 ? rightwardsX : leftwardsX, y};
+    };
     word.setOpacity(Opaque);
     word.setPosition(at(-350, 950));
-    word.runAction(sequence(moveTo(0.1F, at(300, 340)), moveTo(1, at(320, 320)), moveTo(0.1F, at(950, -350)), fadeOut(0)),
-                   "fly");
+    word.runAction(
+        sequence(moveTo(0.1F, at(300, 340)), moveTo(1, at(320, 320)), moveTo(0.1F, at(950, -350)), fadeOut(0)), "fly");
 }
 
 const char* casterPicture(int sex)
