@@ -4,6 +4,7 @@
 #include "battle/GameReviveLayer.h"
 #include "battle/GameScene.h"
 #include "battle/SongLoadScene.h"
+#include "challenge/ChallengeRuleLayer.h"
 #include "common_widget/reward/RewardAnimTips.h"
 #include "common_widget/reward/RewardsViewTips.h"
 #include "common_widget/reward/SimpleTips.h"
@@ -53,6 +54,7 @@ void registerScreens()
     popup<SystemDialogLayer>("SystemDialogLayer");
     popup<ConnectingLayer>("ConnectingLayer");
     popup<BoardLayer>("BoardLayer");
+    popup<ChallengeRuleLayer>("ChallengeRuleLayer");
 }
 
 } // namespace qen
