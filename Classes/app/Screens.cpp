@@ -5,6 +5,9 @@
 #include "battle/GameScene.h"
 #include "battle/SongLoadScene.h"
 #include "challenge/ChallengeRuleLayer.h"
+#include "battle/results/AccountScene.h"
+#include "battle/results/AssistEnd.h"
+#include "battle/results/UpLevelScene.h"
 #include "common_widget/reward/RewardAnimTips.h"
 #include "common_widget/reward/RewardsViewTips.h"
 #include "common_widget/reward/SimpleTips.h"
@@ -43,6 +46,9 @@ void registerScreens()
     registerLayers(*scene<MainScene>("MainScene"));
     scene<GameScene>("GameScene");
     scene<SongLoadScene>("SongLoadScene");
+    scene<AccountScene>("AccountScene");
+    scene<UpLevelScene>("UpLevelScene");
+    scene<AssistEnd>("AssistEnd");
 
     popup<GamePauseLayer>("GamePauseLayer");
     popup<GameReviveLayer>("GameReviveLayer");

@@ -21,6 +21,11 @@ std::string levelText(int level)
     return fmt::format(";<{}", level);
 }
 
+std::string mightText(int might)
+{
+    return fmt::format("/{}", might);
+}
+
 void showVip(Widget& ui, std::string_view digits, int vip)
 {
     ui.show(digits, vip > 0);

@@ -11,6 +11,8 @@ std::string headPicture(int sex);
 /// For the atlases "digits/vip.png" and "digits/level.png", whose marks spell VIP and Lv.
 std::string vipText(int vip);
 std::string levelText(int level);
+/// For "digits/might.png", whose mark is the word Might.
+std::string mightText(int might);
 /// Writes the VIP mark, and hides it for a player who has none.
 void showVip(Widget& ui, std::string_view digits, int vip);
 
