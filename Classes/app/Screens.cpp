@@ -14,6 +14,10 @@
 #include "core/dialog/AlertDialogLayer.h"
 #include "core/dialog/ConnectingLayer.h"
 #include "core/screen/SceneManager.h"
+#include "growth/soul/ShowSoulTips.h"
+#include "growth/soul/SoulResultTips.h"
+#include "growth/soul/SoulSelectTips.h"
+#include "growth/soul/SoulstoneSelect.h"
 #include "hub/main/MainScene.h"
 #include "login/BoardLayer.h"
 #include "login/LoginScene.h"
@@ -53,9 +57,13 @@ void registerScreens()
     popup<GamePauseLayer>("GamePauseLayer");
     popup<GameReviveLayer>("GameReviveLayer");
     popup<ServerListTips>("ServerListTips");
+    popup<ShowSoulTips>("ShowSoulTips");
+    popup<SoulResultTips>("SoulResultTips");
+    popup<SoulSelectTips>("SoulSelectTips");
     popup<SimpleTips>("SimpleTips");
     popup<RewardAnimTips>("RewardAnimTips");
     popup<RewardsViewTips>("RewardsViewTips");
+    popup<SoulstoneSelect>("SoulstoneSelect");
     popup<AlertDialogLayer>("AlertDialogLayer");
     popup<SystemDialogLayer>("SystemDialogLayer");
     popup<ConnectingLayer>("ConnectingLayer");
