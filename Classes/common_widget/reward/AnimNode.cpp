@@ -26,7 +26,9 @@ void AnimNode::init()
     setScale(0);
     const float wait = TurnTime * static_cast<float>(m_turn);
     runAction(sequence(delay(wait), scaleTo(0.12F, 1.2F), scaleTo(0.08F, 1), delay(0.8F), scaleTo(0.3F, 0)));
-    runAction(sequence(delay(wait + 0.5F), moveBy(0.8F, {0, 60}), call([this] { destroySelf(); })));
+    // It starts fast, to be out of the way of the next one.
+    runAction(sequence(delay(wait + 0.5F), moveBy(0.8F, {0, 60}).eased(Ease::exponentialOut),
+                       call([this] { destroySelf(); })));
 }
 
 } // namespace qen

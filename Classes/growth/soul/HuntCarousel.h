@@ -17,7 +17,8 @@ public:
 
     int position() const { return m_position; }
     /// Slides there slot by slot and then calls back, at once if it is there already.
-    void moveTo(int position, const std::function<void()>& onArrived = [] {});
+    void moveTo(
+        int position, const std::function<void()>& onArrived = [] {});
 
 private:
     static constexpr int Slots = Grounds + 2;

@@ -1,7 +1,6 @@
 #include "growth/soul/HuntSoulLayer.h"
 
 #include "common_widget/item/ItemCodes.h"
-#include "common_widget/item/Quality.h"
 #include "core/GameManager.h"
 #include "core/dialog/Alerts.h"
 #include "core/screen/SceneManager.h"
@@ -97,8 +96,7 @@ void HuntSoulLayer::onPopBack(const Value& result)
 
 void HuntSoulLayer::resetData()
 {
-    const int ground = m_carousel.position() + 1;
-    showQualityName(m_ui->label("lbl_band"), text(fmt::format("soul_ground_{}", ground)), ground);
+    m_ui->setText("lbl_band", text(fmt::format("soul_ground_{}", m_carousel.position() + 1)));
     m_ui->setText("atl_costGold", tables().m_soulStoneHuntMap[m_position].coins);
     m_ui->setText("atl_costTen", tables().setting("huntBatchCoins"));
     m_ui->setText("atl_costDia", tables().setting("huntCny"));
