@@ -4,6 +4,13 @@
 #include "growth/soul/SoulLayer.h"
 #include "growth/soul/UpSoulLayer.h"
 #include "growth/soul/UpSoulSelectLayer.h"
+#include "growth/forge/StrengthenLayer.h"
+#include "growth/forge/SuitLayer.h"
+#include "growth/role/AttributeLayer.h"
+#include "growth/role/GrowthLayer.h"
+#include "growth/skill/SkillLayer.h"
+#include "growth/skill/SkillUpdateLayer.h"
+#include "growth/talent/TalentLayer.h"
 #include "hub/home/HomeLayer.h"
 #include "hub/main/MainScene.h"
 
@@ -12,11 +19,18 @@ namespace qen {
 // Each with the index of its background.
 void registerLayers(MainScene& main)
 {
+    main.registerLayer("AttributeLayer", make<AttributeLayer>(), 8);
+    main.registerLayer("SkillLayer", make<SkillLayer>(), 1);
+    main.registerLayer("SkillUpdateLayer", make<SkillUpdateLayer>(), 1);
+    main.registerLayer("TalentLayer", make<TalentLayer>(), 1);
+    main.registerLayer("StrengthenLayer", make<StrengthenLayer>(), 1);
+    main.registerLayer("SuitLayer", make<SuitLayer>(), 1);
     main.registerLayer("HomeLayer", make<HomeLayer>(), 7);
     main.registerLayer("HuntSoulLayer", make<HuntSoulLayer>(), 2);
     main.registerLayer("UpSoulSelectLayer", make<UpSoulSelectLayer>(), 1);
     main.registerLayer("SoulLayer", make<SoulLayer>(), 1);
     main.registerLayer("UpSoulLayer", make<UpSoulLayer>(), 1);
+    main.registerLayer("GrowthLayer", make<GrowthLayer>(), 0);
 }
 
 } // namespace qen

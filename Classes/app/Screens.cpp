@@ -18,6 +18,8 @@
 #include "growth/soul/SoulResultTips.h"
 #include "growth/soul/SoulSelectTips.h"
 #include "growth/soul/SoulstoneSelect.h"
+#include "growth/role/RoleDetailsTips.h"
+#include "growth/skill/SkillTips.h"
 #include "hub/main/MainScene.h"
 #include "login/BoardLayer.h"
 #include "login/LoginScene.h"
@@ -60,6 +62,7 @@ void registerScreens()
     popup<ShowSoulTips>("ShowSoulTips");
     popup<SoulResultTips>("SoulResultTips");
     popup<SoulSelectTips>("SoulSelectTips");
+    popup<SkillTips>("SkillTips");
     popup<SimpleTips>("SimpleTips");
     popup<RewardAnimTips>("RewardAnimTips");
     popup<RewardsViewTips>("RewardsViewTips");
@@ -69,6 +72,7 @@ void registerScreens()
     popup<ConnectingLayer>("ConnectingLayer");
     popup<BoardLayer>("BoardLayer");
     popup<ChallengeRuleLayer>("ChallengeRuleLayer");
+    popup<RoleDetailsTips>("RoleDetailsTips");
 }
 
 } // namespace qen

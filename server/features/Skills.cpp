@@ -36,7 +36,8 @@ void spendOwnBook(Hero& hero, const SkillCate& category, Id stackId)
 
 void spendUniversalBook(Hero& hero, const SkillCate& category, Id stackId)
 {
-    const Alimighty& book = hero.tables.m_alimightyMap[found(findStack(hero, ItemType::Almighty, stackId), BookLacks).code];
+    const Alimighty& book =
+        hero.tables.m_alimightyMap[found(findStack(hero, ItemType::Almighty, stackId), BookLacks).code];
     require(book.itemType == ItemType::SkillBook && book.qlty == category.qlty, BookLacks);
     takeFromStack(hero, {ItemType::Almighty, book.code, 1}, BookLacks);
 }

@@ -43,7 +43,8 @@ Json::Value update(Call& call)
     hero.state<Talents>().reached[talent.cate] = talent.code;
     record(hero, Deeds::TalentRaised);
     if (talent.last)
-        return object({{"updateQlty", true}, {"talents", talentPagesJson(hero)[page]}, {"playerInfo", playerJson(hero)}});
+        return object(
+            {{"updateQlty", true}, {"talents", talentPagesJson(hero)[page]}, {"playerInfo", playerJson(hero)}});
     return object({{"updateQlty", false}, {"talents", talentJson(hero, talent.code)}, {"player", playerJson(hero)}});
 }
 
