@@ -13,6 +13,11 @@
 #include "growth/talent/TalentLayer.h"
 #include "hub/home/HomeLayer.h"
 #include "hub/main/MainScene.h"
+#include "hub/stages/AssistLayer.h"
+#include "hub/stages/FightConfirmLayer.h"
+#include "hub/stages/MapLayer.h"
+#include "hub/stages/PointLayer.h"
+#include "hub/stages/WorldLayer.h"
 
 namespace qen {
 
@@ -31,6 +36,12 @@ void registerLayers(MainScene& main)
     main.registerLayer("SoulLayer", make<SoulLayer>(), 1);
     main.registerLayer("UpSoulLayer", make<UpSoulLayer>(), 1);
     main.registerLayer("GrowthLayer", make<GrowthLayer>(), 0);
+    main.registerLayer("WorldLayer", make<WorldLayer>(), 5);
+    main.registerLayer("MapLayer", make<MapLayer>(), 1);
+    main.registerLayer("PointLayer", make<PointLayer>(), 1);
+    main.registerLayer("FightConfirm", make<FightConfirmLayer>(), 2);
+    main.registerLayer("HomeLayer", make<HomeLayer>(), 7);
+    main.registerLayer("AssistLayer", make<AssistLayer>(), 1);
 }
 
 } // namespace qen

@@ -4,10 +4,10 @@
 #include "battle/GameReviveLayer.h"
 #include "battle/GameScene.h"
 #include "battle/SongLoadScene.h"
-#include "challenge/ChallengeRuleLayer.h"
 #include "battle/results/AccountScene.h"
 #include "battle/results/AssistEnd.h"
 #include "battle/results/UpLevelScene.h"
+#include "challenge/ChallengeRuleLayer.h"
 #include "common_widget/reward/RewardAnimTips.h"
 #include "common_widget/reward/RewardsViewTips.h"
 #include "common_widget/reward/SimpleTips.h"
@@ -21,6 +21,7 @@
 #include "growth/role/RoleDetailsTips.h"
 #include "growth/skill/SkillTips.h"
 #include "hub/main/MainScene.h"
+#include "hub/stages/SweepResultLayer.h"
 #include "login/BoardLayer.h"
 #include "login/LoginScene.h"
 #include "login/RegisterScene.h"
@@ -71,6 +72,7 @@ void registerScreens()
     popup<SystemDialogLayer>("SystemDialogLayer");
     popup<ConnectingLayer>("ConnectingLayer");
     popup<BoardLayer>("BoardLayer");
+    popup<SweepResultLayer>("SweepResultLayer");
     popup<ChallengeRuleLayer>("ChallengeRuleLayer");
     popup<RoleDetailsTips>("RoleDetailsTips");
 }

@@ -180,8 +180,9 @@ void FightConfirmLayer::onReturn()
     if (m_kind != FightEntryKind::ItemSource)
         return hub().replaceLayer(isScoreChallenge() ? "ActivityRank" : "PointLayer");
     if (m_returnLayer == "StrengthenLayer")
-        return hub().replaceLayer(m_returnLayer, Value::array(EquipmentPicked, false));
-    hub().replaceLayer(m_returnLayer, m_returnLayer == "SkillUpdateLayer" ? Value::array(SkillPicked) : Value());
+        return hub().replaceLayer(m_returnLayer, Value::array(ItemEntry::EquipmentPicked, false));
+    hub().replaceLayer(m_returnLayer,
+                       m_returnLayer == "SkillUpdateLayer" ? Value::array(ItemEntry::SkillPicked) : Value());
 }
 
 void FightConfirmLayer::onFight()
@@ -269,7 +270,8 @@ void FightConfirmLayer::offerTries(Attempt attempt)
     const Tries tries = m_place.tries();
     if (tries.buysLeft() == 0) {
         if (player().attribute("vip").asInt() < HighestVip && (tries.buyable || !tries.ofActivityMap))
-            showAlertDialog(text(tries.ofActivityMap ? "vip_acivity_point_times" : "vip_point_times", "\n"), AlertBuyVip);
+            showAlertDialog(text(tries.ofActivityMap ? "vip_acivity_point_times" : "vip_point_times", "\n"),
+                            AlertBuyVip);
         else
             showFightRefusal(FightRefusal::TryLack);
         return;

@@ -43,9 +43,8 @@ void startFight(const FightStart& fight, JsonView prepared)
         return;
     }
     player().setLevelInfo4Combat(stage, prepared, fight.grade, fight.defenderId);
-    // The hub leaves the stage first, so that the layer which is to wait there does not start up now.
-    scenes().replaceScene("SongLoadScene", SongLoadArgs{stage->songId, stage->songKeyId}.boxed());
     hub().replaceLayer(fight.returnLayer);
+    scenes().replaceScene("SongLoadScene", SongLoadArgs{stage->songId, stage->songKeyId}.boxed());
 }
 
 } // namespace qen

@@ -59,7 +59,7 @@ int PointLayer::prepareRows()
         listStages();
 
     const PointBase& finale = finaleOf(m_map);
-    const std::string caption = activity ? tables().m_mapActivityMap[toInt(m_map)].durDesc
+    const std::string caption = activity                         ? tables().m_mapActivityMap[toInt(m_map)].durDesc
                                 : kind() == FightEntryKind::Hard ? text("hard_title")
                                                                  : tables().m_worldNormalMap[finale.world].name;
     showBanner(mapName(m_map), caption, figurePicture(tables().m_monsterMap[finale.monster]), finale);
