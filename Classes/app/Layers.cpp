@@ -11,6 +11,8 @@
 #include "growth/skill/SkillLayer.h"
 #include "growth/skill/SkillUpdateLayer.h"
 #include "growth/talent/TalentLayer.h"
+#include "growth/bag/BagLayer.h"
+#include "growth/bag/GoodsSelectLayer.h"
 #include "hub/home/HomeLayer.h"
 #include "hub/main/MainScene.h"
 #include "hub/stages/AssistLayer.h"
@@ -30,6 +32,8 @@ void registerLayers(MainScene& main)
     main.registerLayer("TalentLayer", make<TalentLayer>(), 1);
     main.registerLayer("StrengthenLayer", make<StrengthenLayer>(), 1);
     main.registerLayer("SuitLayer", make<SuitLayer>(), 1);
+    main.registerLayer("BagLayer", make<BagLayer>(), 1);
+    main.registerLayer("GoodsSelectLayer", make<GoodsSelectLayer>(), 1);
     main.registerLayer("HomeLayer", make<HomeLayer>(), 7);
     main.registerLayer("HuntSoulLayer", make<HuntSoulLayer>(), 2);
     main.registerLayer("UpSoulSelectLayer", make<UpSoulSelectLayer>(), 1);

@@ -20,6 +20,11 @@
 #include "growth/soul/SoulstoneSelect.h"
 #include "growth/role/RoleDetailsTips.h"
 #include "growth/skill/SkillTips.h"
+#include "growth/bag/PopSaleLayer.h"
+#include "growth/tips/DetailTips.h"
+#include "growth/tips/EquipmentTips.h"
+#include "growth/tips/ItemGetListTips.h"
+#include "growth/tips/SellBooksTips.h"
 #include "hub/main/MainScene.h"
 #include "hub/stages/SweepResultLayer.h"
 #include "login/BoardLayer.h"
@@ -59,13 +64,20 @@ void registerScreens()
 
     popup<GamePauseLayer>("GamePauseLayer");
     popup<GameReviveLayer>("GameReviveLayer");
+    popup<EquipmentTips>("EquipmentTips");
     popup<ServerListTips>("ServerListTips");
     popup<ShowSoulTips>("ShowSoulTips");
     popup<SoulResultTips>("SoulResultTips");
     popup<SoulSelectTips>("SoulSelectTips");
     popup<SkillTips>("SkillTips");
+    popup<SkillBooksTips>("SkillBooksTips");
+    popup<AlmightysTips>("AlmightysTips");
+    popup<MonsterSoulTips>("MonsterSoulTips");
+    popup<SellBooksTips>("SellBooksTips");
     popup<SimpleTips>("SimpleTips");
+    popup<ItemUseTips>("ItemUseTips");
     popup<RewardAnimTips>("RewardAnimTips");
+    popup<ItemGetListTips>("ItemGetListTips");
     popup<RewardsViewTips>("RewardsViewTips");
     popup<SoulstoneSelect>("SoulstoneSelect");
     popup<AlertDialogLayer>("AlertDialogLayer");
@@ -75,6 +87,7 @@ void registerScreens()
     popup<SweepResultLayer>("SweepResultLayer");
     popup<ChallengeRuleLayer>("ChallengeRuleLayer");
     popup<RoleDetailsTips>("RoleDetailsTips");
+    popup<PopSaleLayer>("PopSaleLayer");
 }
 
 } // namespace qen

@@ -37,12 +37,9 @@ protected:
 TEST_F(BagTest, EveryKindOfStackSellsAtItsPriceAndOnlyThroughItsOwnService)
 {
     const std::tuple<const char*, ItemType, int> kinds[] = {
-        {"skillbook.sell", ItemType::SkillBook, 21000008},
-        {"stuff.sell", ItemType::MonsterSoul, 16000002},
-        {"fragment.sell", ItemType::Fragment, SabreShard},
-        {"treasurebox.sell", ItemType::Case, BronzeCase},
-        {"treasureboxkey.sell", ItemType::Key, BronzeKey},
-        {"almighty.sell", ItemType::Almighty, 15100002},
+        {"skillbook.sell", ItemType::SkillBook, 21000008},         {"stuff.sell", ItemType::MonsterSoul, 16000002},
+        {"fragment.sell", ItemType::Fragment, SabreShard},         {"treasurebox.sell", ItemType::Case, BronzeCase},
+        {"treasureboxkey.sell", ItemType::Key, BronzeKey},         {"almighty.sell", ItemType::Almighty, 15100002},
         {"powermedicine.sell", ItemType::PowerMedicine, 11990004},
     };
     for (const auto& [service, type, code] : kinds) {

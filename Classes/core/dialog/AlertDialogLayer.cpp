@@ -10,8 +10,6 @@ namespace {
 
 constexpr int ButtonPriority = -199;
 constexpr int DimPriority = -198;
-/// Tells the bag that it was opened to make room.
-constexpr int BagEntryFull = 1201;
 
 bool endsSession(AlertKind kind)
 {

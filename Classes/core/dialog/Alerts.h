@@ -29,6 +29,9 @@ enum AlertKind {
     AlertBagFull = 100,
 };
 
+/// After AlertBagFull the bag is opened with [BagEntryFull, the layer to return to].
+constexpr int BagEntryFull = 1201;
+
 /// The chosen result comes back through onPopBack() of the screen below.
 void showAlertDialog(const std::string& text, AlertKind kind, const Value& okResult = 1, const Value& cancelResult = 0);
 /// The same above every pop-up, for network and session errors. The running scene's screen gets the result.
