@@ -25,6 +25,8 @@
 #include "growth/tips/EquipmentTips.h"
 #include "growth/tips/ItemGetListTips.h"
 #include "growth/tips/SellBooksTips.h"
+#include "battle/story/DialogLayer.h"
+#include "hub/guide/NewbieGuide.h"
 #include "hub/main/MainScene.h"
 #include "hub/stages/SweepResultLayer.h"
 #include "login/BoardLayer.h"
@@ -62,6 +64,7 @@ void registerScreens()
     scene<UpLevelScene>("UpLevelScene");
     scene<AssistEnd>("AssistEnd");
 
+    popup<NewbieGuide>("NewbieGuide");
     popup<GamePauseLayer>("GamePauseLayer");
     popup<GameReviveLayer>("GameReviveLayer");
     popup<EquipmentTips>("EquipmentTips");
@@ -85,6 +88,7 @@ void registerScreens()
     popup<ConnectingLayer>("ConnectingLayer");
     popup<BoardLayer>("BoardLayer");
     popup<SweepResultLayer>("SweepResultLayer");
+    popup<DialogLayer>("DialogLayer");
     popup<ChallengeRuleLayer>("ChallengeRuleLayer");
     popup<RoleDetailsTips>("RoleDetailsTips");
     popup<PopSaleLayer>("PopSaleLayer");

@@ -1,5 +1,6 @@
 #include "login/LoginScene.h"
 
+#include "battle/story/StoryScene.h"
 #include "core/GameManager.h"
 #include "core/Utility.h"
 #include "core/dialog/Alerts.h"
@@ -335,7 +336,8 @@ void LoginScene::sendStep(Request request, void (LoginScene::*onReply)(const Rep
 
 void startOpeningStory()
 {
-    scenes().replaceScene(scenes().getRegisterScene("StoryScene") ? "StoryScene" : "MainScene");
+    scenes().registerScene("StoryScene", make<StoryScene>(), true);
+    scenes().replaceScene("StoryScene");
 }
 
 } // namespace qen

@@ -1,0 +1,67 @@
+#include "hub/guide/GuideView.h"
+
+#include "common_widget/DialogueBox.h"
+#include "engine/io/Format.h"
+
+#include <cmath>
+
+namespace qen {
+namespace {
+
+constexpr float BoardMargin = 38;
+constexpr float BobTime = 0.3F;
+const Vec2 ArrowGap{12.5F, 15};
+
+struct ArrowPlace {
+    Vec2 outwards;
+    float rotation;
+};
+const std::array<ArrowPlace, 4> ArrowPlaces{{{{-1, 0}, 270}, {{1, 0}, 90}, {{0, 1}, 0}, {{0, -1}, 180}}};
+
+} // namespace
+
+void GuideView::init()
+{
+    setName("NewbieGuide");
+    m_pointer = add<Node>();
+    for (auto& arrow : m_arrows) {
+        arrow = m_pointer->add<Sprite>("ui_layout_newguide/guide_img_arrow.png");
+        arrow->setAnchor({0.5F, 0});
+    }
+    m_board = m_pointer->add<Sprite>("ui_layout_newguide/guide_img_highLightBoarder1.png");
+    m_board->setName("guide_highlight");
+    m_dialogue = add<DialogueBox>();
+    m_dialogue->setName("guide_dialogue");
+}
+
+void GuideView::updateAllInfo(const GuideSteps& step, const std::string& nickname)
+{
+    using Kind = GuideSteps::Kind;
+    m_dialogue->setVisible(step.kind == Kind::Comment || (step.kind != Kind::Hidden && !step.text.empty()));
+    m_dialogue->setPosition(step.dialoguePosition);
+    m_dialogue->say(formatText(step.text, nickname), DialogueBox::Side::Right,
+                    "ui_layout_newguide/guide_img_sprite.png");
+    m_dialogue->show("img_more", step.kind != Kind::TapHighlight);
+
+    m_pointer->setVisible(step.hasHighlight());
+    showClickBoard(step.highlight);
+}
+
+void GuideView::showClickBoard(const Rect& area)
+{
+    m_board->setPosition(area.center());
+    m_board->setSize({std::trunc(area.width) + BoardMargin, std::trunc(area.height) + BoardMargin});
+    for (std::size_t i = 0; i < m_arrows.size(); ++i) {
+        const auto& [outwards, rotation] = ArrowPlaces[i];
+        const Vec2 bob = outwards * ArrowGap;
+        Sprite& arrow = *m_arrows[i];
+        arrow.setPosition(area.center() + outwards * area.size().center() + bob);
+        arrow.setRotation(rotation);
+        arrow.setScale(1);
+        arrow.runAction(forever(sequence(spawn(moveBy(BobTime, bob), scaleTo(BobTime, 1.1F)),
+                                         spawn(moveBy(BobTime, -bob), scaleTo(BobTime, 1)))),
+                        "bob");
+    }
+}
+
+} // namespace qen

@@ -1,0 +1,28 @@
+// What the guide draws over the running scene: Quaver with a line of text, and a frame with four arrows.
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "hub/guide/GuideSteps.h"
+
+#include <array>
+
+namespace qen {
+
+class DialogueBox;
+
+class GuideView : public Layer {
+public:
+    void init() override;
+    void updateAllInfo(const GuideSteps& step, const std::string& nickname);
+
+private:
+    void showClickBoard(const Rect& area);
+
+    std::shared_ptr<DialogueBox> m_dialogue;
+    NodePtr m_pointer;
+    std::shared_ptr<Sprite> m_board;
+    std::array<std::shared_ptr<Sprite>, 4> m_arrows;
+};
+
+} // namespace qen
