@@ -2,6 +2,7 @@
 
 #include "common_widget/reward/PublicUtility.h"
 #include "core/GameManager.h"
+#include "core/LevelUp.h"
 #include "core/Roles.h"
 #include "data/Items.h"
 #include "data/StaticData.h"
@@ -22,11 +23,6 @@ const char* finishService(int mode)
     case PointType::Challenge: return "challenge.finish";
     default: return "point.finish";
     }
-}
-
-int firstStepOf(int chapter)
-{
-    return chapter * 100 + 1;
 }
 
 Json::Value& pointsGroup(std::string_view key, int code)
@@ -93,21 +89,13 @@ Request StageWin::report() const
 void StageWin::apply(JsonView data) const
 {
     if (data["update"].asBool())
-        noteLevelUp(data["player"]["level"].asInt());
+        noteLevelUp(data["player"]["level"].asInt(), power);
     if (data.has("player"))
         updatePlayer(data);
     PublicUtility::dealWithAllRewards(data["drops"]);
     updatePointData(data);
     openNextStage(data["next"]);
     addStage(data["hard"]);
-}
-
-void StageWin::noteLevelUp(int level) const
-{
-    Json::Value before = player().section("attribute").value();
-    memberOf(before, "power") = player().attribute("power").asInt() - power;
-    player()["lastAttribute"] = before;
-    guide().setStepIdEx(firstStepOf(level), true);
 }
 
 void StageWin::updatePointData(JsonView data) const

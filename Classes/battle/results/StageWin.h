@@ -18,7 +18,6 @@ struct StageWin {
     void apply(JsonView data) const;
 
 private:
-    void noteLevelUp(int level) const;
     void updatePointData(JsonView data) const;
     void openNextStage(JsonView next) const;
 };

@@ -2,6 +2,7 @@
 
 #include "battle/results/Aftermath.h"
 #include "core/GameManager.h"
+#include "core/LevelUp.h"
 #include "core/Roles.h"
 #include "core/platform/GamePlatform.h"
 #include "data/StaticData.h"
@@ -57,7 +58,7 @@ void UpLevelScene::onEnter()
     Sound::playEffect("ef_level_up.mp3");
     ui.scheduleOnce(ShowTime, [this, &ui] { finish(ui); });
 
-    guide().setStepIdEx(level * 100 + 1, true);
+    guide().setStepIdEx(firstStepOf(level), true);
     hub().checkMaxAnim();
 }
 

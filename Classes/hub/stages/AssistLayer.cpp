@@ -60,7 +60,7 @@ void AssistLayer::onEnter()
     });
     m_ui->onTap("ui_btn_skip", [this] { prepare({}); });
     m_list = addList(*m_ui, {.panel = "Panel_List",
-                             .row = "row_candidate",
+                             .row = "btn_select",
                              .empty = "assist_empty",
                              .gap = RowGap,
                              .slideIn = RowSlideDistance,

@@ -5,6 +5,7 @@
 #include "common_widget/reward/PublicUtility.h"
 #include "core/Features.h"
 #include "core/GameManager.h"
+#include "core/LevelUp.h"
 #include "core/dialog/Alerts.h"
 #include "core/screen/SceneManager.h"
 #include "data/InfoMap.h"
@@ -54,12 +55,8 @@ void applyBoughtTries(const StagePlace& place, JsonView attributes)
 void applySweep(const StagePlace& place, JsonView data)
 {
     const PointBase* stage = place.record();
-    if (data["update"].asBool()) {
-        Json::Value before = player().section("attribute").value();
-        addTo(before, "power", stage ? -stage->power : 0);
-        player()["lastAttribute"] = before;
-        guide().setStepIdEx(data["player"]["level"].asInt() * 100 + 1, true);
-    }
+    if (data["update"].asBool())
+        noteLevelUp(data["player"]["level"].asInt(), stage ? stage->power : 0);
     updatePlayer(data);
     for (const JsonView drop : data["drops"]) {
         if (drop.has("type"))
