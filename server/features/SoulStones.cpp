@@ -54,6 +54,14 @@ int slotIn(const Call& call, const Piece& piece)
     return slot;
 }
 
+/// The piece, with the figures that its stones now give the hero.
+Json::Value changed(Hero& hero, const Piece& piece)
+{
+    Json::Value json = toJson(hero, piece);
+    json["player"] = playerJson(hero);
+    return json;
+}
+
 /// The stone that was in the slot goes back to the others.
 Json::Value embed(Call& call)
 {
@@ -64,7 +72,7 @@ Json::Value embed(Call& call)
     require(call.tables.m_soulStoneMap[stone.code].effectType == call.tables.m_equipmentMap[piece.code].slot[slot],
             WrongKindOfStone);
     piece.slots[slot] = stone.id;
-    return toJson(call.hero, piece);
+    return changed(call.hero, piece);
 }
 
 Json::Value pryOff(Call& call)
@@ -73,7 +81,7 @@ Json::Value pryOff(Call& call)
     Id& held = piece.slots[slotIn(call, piece)];
     require(held != 0, SlotEmpty);
     held = 0;
-    return toJson(call.hero, piece);
+    return changed(call.hero, piece);
 }
 
 const Feature::Registration Registered({

@@ -203,6 +203,8 @@ void EquipmentTips::sendStoneChange(Request request)
     const auto takeSlots = [](JsonView equipment) {
         if (Json::Value* own = player().findItem(equipment))
             memberOf(*own, "slot") = equipment["slot"].value();
+        if (equipment.has("player"))
+            updatePlayer(equipment);
     };
     const auto showSlots = [this](const Reply& reply) {
         if (!reply.ok())
