@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "data/Items.h"
+#include "engine/scene/Sprite.h"
 
 #include <fmt/format.h>
 
@@ -39,6 +40,9 @@ void GoodsTableView::init()
 {
     constexpr float HeadingHeight = 40;
     constexpr float RowHeight = 110;
+    constexpr Vec2 AboveEmptyNote{0, 124};
+    m_emptyPicture = add<Sprite>("bag/empty.png");
+    m_emptyPicture->setPosition(size().center() + AboveEmptyNote);
     m_table = add<ListView>(
         size(), Widget::load("bag/goods_row.json"),
         ListOptions{.empty = m_options.empty,
@@ -62,6 +66,7 @@ void GoodsTableView::setContentData(const std::vector<GoodsGroup>& groups)
 
 void GoodsTableView::updateData(bool reset)
 {
+    m_emptyPicture->setVisible(m_lines.empty());
     if (reset)
         m_table->reload(std::ssize(m_lines));
     else

@@ -49,6 +49,7 @@ private:
     Options m_options;
     std::vector<Line> m_lines;
     std::shared_ptr<ListView> m_table;
+    NodePtr m_emptyPicture;
 };
 
 } // namespace qen
