@@ -15,6 +15,8 @@
 #include "growth/bag/GoodsSelectLayer.h"
 #include "hub/home/HomeLayer.h"
 #include "hub/main/MainScene.h"
+#include "hub/social/ComunicateLayer.h"
+#include "hub/social/RankingLayer.h"
 #include "hub/stages/AssistLayer.h"
 #include "hub/stages/FightConfirmLayer.h"
 #include "hub/stages/MapLayer.h"
@@ -45,6 +47,8 @@ void registerLayers(MainScene& main)
     main.registerLayer("PointLayer", make<PointLayer>(), 1);
     main.registerLayer("FightConfirm", make<FightConfirmLayer>(), 2);
     main.registerLayer("HomeLayer", make<HomeLayer>(), 7);
+    main.registerLayer("RankingLayer", make<RankingLayer>(), 1);
+    main.registerLayer("ComunicateLayer", make<ComunicateLayer>(), 1);
     main.registerLayer("AssistLayer", make<AssistLayer>(), 1);
 }
 

@@ -28,6 +28,8 @@
 #include "battle/story/DialogLayer.h"
 #include "hub/guide/NewbieGuide.h"
 #include "hub/main/MainScene.h"
+#include "hub/social/PlayerInfoTips.h"
+#include "hub/social/PlayerTips.h"
 #include "hub/stages/SweepResultLayer.h"
 #include "login/BoardLayer.h"
 #include "login/LoginScene.h"
@@ -68,6 +70,7 @@ void registerScreens()
     popup<GamePauseLayer>("GamePauseLayer");
     popup<GameReviveLayer>("GameReviveLayer");
     popup<EquipmentTips>("EquipmentTips");
+    popup<PlayerInfoTips>("PlayerInfoTips");
     popup<ServerListTips>("ServerListTips");
     popup<ShowSoulTips>("ShowSoulTips");
     popup<SoulResultTips>("SoulResultTips");
@@ -80,6 +83,7 @@ void registerScreens()
     popup<SimpleTips>("SimpleTips");
     popup<ItemUseTips>("ItemUseTips");
     popup<RewardAnimTips>("RewardAnimTips");
+    popup<PlayerTips>("PlayerTips");
     popup<ItemGetListTips>("ItemGetListTips");
     popup<RewardsViewTips>("RewardsViewTips");
     popup<SoulstoneSelect>("SoulstoneSelect");

@@ -11,6 +11,11 @@ std::string headPicture(int sex)
     return sex == 0 ? "ui_img_head_girl.jpg" : "ui_img_head_boy.jpg";
 }
 
+std::string figurePicture(int sex)
+{
+    return sex == 0 ? "ui_layout_register_login/register_girl.png" : "ui_layout_register_login/register_boy.png";
+}
+
 std::string vipText(int vip)
 {
     return fmt::format("-./{}", vip);

@@ -8,6 +8,8 @@ namespace qen {
 
 /// The girl for 0, else the boy.
 std::string headPicture(int sex);
+/// The same from head to toe.
+std::string figurePicture(int sex);
 /// For the atlases "digits/vip.png" and "digits/level.png", whose marks spell VIP and Lv.
 std::string vipText(int vip);
 std::string levelText(int level);

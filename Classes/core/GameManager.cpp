@@ -52,8 +52,9 @@ void GameManager::logOut()
     m_dataManager.clear();
     hub().clearLayer();
     guide().reset();
-    if (const auto board = scenes().getRegisterScene<CachesData>("BoardLayer"))
-        board->clearData();
+    for (const std::string& name : scenes().registeredNames())
+        if (const auto screen = scenes().getRegisterScene<CachesData>(name))
+            screen->clearData();
 }
 
 void GameManager::setMusicOn(bool on)

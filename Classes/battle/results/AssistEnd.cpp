@@ -9,15 +9,13 @@
 #include "data/Items.h"
 #include "engine/anim/Armature.h"
 #include "engine/ui/Layout.h"
+#include "hub/social/PlayerRow.h"
+#include "hub/social/PlayerTips.h"
 
 #include <fmt/format.h>
 
 namespace qen {
 namespace {
-
-// The friendship points that an assist earns.
-constexpr int FriendPoints = 10;
-constexpr int StrangerPoints = 5;
 
 std::string gainText(int gain)
 {
@@ -39,7 +37,7 @@ void AssistEnd::onEnter()
     ui.setText("ui_text_matk", gainText(assistant["matk"].asInt()));
     ui.setText("ui_text_pdef", gainText(assistant["def"].asInt()));
     ui.setText("ui_text_mdef", gainText(assistant["mdef"].asInt()));
-    ui.setText("ui_text_addpoint", gainText(isFriend ? FriendPoints : StrangerPoints));
+    ui.setText("ui_text_addpoint", gainText(cheersFor(assistant)));
     ui.setText("ui_text_totalpoint", player().attribute("fsp").asInt());
     setMarkup(ui.label("ui_text_add_friend"), text("add_friend", assistant["nickname"].asString()));
 
@@ -57,6 +55,7 @@ void AssistEnd::onEnter()
 void AssistEnd::onOK() const
 {
     Request("friend.add").param("id", m_assistantId).paramsFirst().silent().send();
+    forgetPlayerCard(m_assistantId);
     onCancel();
 }
 

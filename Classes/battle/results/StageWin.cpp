@@ -6,6 +6,7 @@
 #include "core/Roles.h"
 #include "data/Items.h"
 #include "data/StaticData.h"
+#include "hub/stages/FightEntryKind.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ Json::Value& pointsGroup(std::string_view key, int code)
 /// The list that holds the progress of a normal or a hard stage.
 Json::Value& listOf(const PointBase& stage)
 {
-    return stage.type == PointType::Hard ? pointsGroup("hard", stage.world)
+    return stage.type == PointType::Hard ? pointsGroup(PointsKey::Hard, stage.world)
                                          : pointsGroup(std::to_string(stage.world), stage.map);
 }
 
@@ -106,7 +107,7 @@ void StageWin::updatePointData(JsonView data) const
     const std::string code = std::to_string(stage->code);
     const int grade = data["totalGrade"].asInt();
     if (mode == PointType::Activity) {
-        countPlay(pointsGroup("activity", stage->map));
+        countPlay(pointsGroup(PointsKey::Activity, stage->map));
         raiseGrade(memberOf(player()["activityPoints"], code), grade);
         return;
     }

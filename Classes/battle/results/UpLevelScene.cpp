@@ -1,6 +1,7 @@
 #include "battle/results/UpLevelScene.h"
 
 #include "battle/results/Aftermath.h"
+#include "common_widget/PlayerHead.h"
 #include "core/GameManager.h"
 #include "core/LevelUp.h"
 #include "core/Roles.h"
@@ -50,9 +51,7 @@ void UpLevelScene::onEnter()
 
     Layout& ui = *content().add<Layout>("all_ui_layout_res/ui_layout_playerUpgrade.json");
     compare(ui, figuresIn("lastAttribute"), figuresIn("attribute"));
-    ui.image("ui_img_player")
-        .setPicture(player().attribute("sex").asInt() == 0 ? "ui_layout_register_login/register_girl.png"
-                                                           : "ui_layout_register_login/register_boy.png");
+    ui.image("ui_img_player").setPicture(figurePicture(player().attribute("sex").asInt()));
     ui.playTimeline("anim_begin");
     Armature::playOn(ui.node("pnl_shine"), "anim_level_up");
     Sound::playEffect("ef_level_up.mp3");

@@ -8,6 +8,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/io/Sound.h"
+#include "hub/social/ComunicateLayer.h"
 
 #include <fmt/format.h>
 
@@ -48,7 +49,6 @@ constexpr int OverButtonZOrder = 10;
 
 constexpr float MarkInterval = 1.8F;
 constexpr int FirstActivityPage = 0;
-constexpr int FriendApplicationsPage = 1;
 
 void enter(const Entrance& entrance)
 {

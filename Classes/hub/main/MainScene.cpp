@@ -76,6 +76,11 @@ std::vector<std::string> MainScene::layerNames() const
     return names;
 }
 
+int MainScene::powerCountdown() const
+{
+    return m_power->countdown();
+}
+
 void MainScene::onEnter()
 {
     m_tutorialEnded = false;

@@ -24,6 +24,8 @@ public:
     /// `background` is the index of the picture behind the layer.
     void registerLayer(const std::string& name, const std::shared_ptr<MainSceneLayer>& layer, int background);
     std::vector<std::string> layerNames() const;
+    /// Seconds until the next point of power.
+    int powerCountdown() const;
 
     void replaceLayer(std::string_view name, const Value& argument = {}) override;
     std::shared_ptr<GameLayer> getRegisterLayer(std::string_view name) const override;

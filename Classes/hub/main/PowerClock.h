@@ -17,6 +17,7 @@ public:
     void recover();
     void restIfFull();
     void reset() { m_countdown = 0; }
+    int countdown() const { return m_countdown; }
     /// Asks the price of a refill, and the player whether to buy it.
     void offerPower();
 

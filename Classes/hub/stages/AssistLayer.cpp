@@ -4,16 +4,13 @@
 #include "core/dialog/Alerts.h"
 #include "data/InfoMap.h"
 #include "data/csv/Cells.h"
-
-#include <fmt/format.h>
+#include "hub/social/PlayerRow.h"
 
 namespace qen {
 namespace {
 
 /// With no more than so many left, new ones are fetched.
 constexpr int FewCandidates = 4;
-constexpr int CheersForAFriend = 10;
-constexpr int CheersForAStranger = 5;
 constexpr float RowGap = 10;
 
 bool isFriend(JsonView candidate)
@@ -60,7 +57,7 @@ void AssistLayer::onEnter()
     });
     m_ui->onTap("ui_btn_skip", [this] { prepare({}); });
     m_list = addList(*m_ui, {.panel = "Panel_List",
-                             .row = "btn_select",
+                             .row = PlayerRowLayout,
                              .empty = "assist_empty",
                              .gap = RowGap,
                              .slideIn = RowSlideDistance,
@@ -97,19 +94,8 @@ void AssistLayer::fetchCandidates()
 
 void AssistLayer::setInfoPanel(Widget& row, int index)
 {
-    const JsonView candidate = m_candidates[index];
-    row.setText("ui_text_name", candidate["nickname"].asString());
-    row.setText("ui_number_level", fmt::format(";<{}", candidate["level"].asInt()));
-    row.setText("ui_number_vip", fmt::format("-./{}", candidate["vip"].asInt()));
-    row.show("ui_number_vip", candidate["vip"].asInt() > 0);
-    row.image("ui_img_head").setPicture(candidate["sex"].asInt() == 1 ? "ui_img_head_boy.jpg" : "ui_img_head_girl.jpg");
-    row.show("ui_img_is_friend", isFriend(candidate));
-    for (const auto& [label, figure] : {std::pair("ui_text_p_dmg", "atk"), std::pair("ui_text_p_def", "def"),
-                                        std::pair("ui_text_m_dmg", "matk"), std::pair("ui_text_m_def", "mdef")})
-        row.setText(label, fmt::format("+{}", candidate[figure].asInt()));
-    row.setText("ui_text_fpoint", fmt::format("+{}", isFriend(candidate) ? CheersForAFriend : CheersForAStranger));
-    row.setText("ui_num_fighting_power", candidate["fc"].asInt());
-    row.onTap([this, index] { onSelectAPlayer(index); });
+    showAssistantRow(row, m_candidates[index]);
+    row.onTap("btn_select", [this, index] { onSelectAPlayer(index); });
 }
 
 void AssistLayer::onSelectAPlayer(int index)
