@@ -27,11 +27,6 @@ constexpr Rc WrongSuitStage{348};
 
 using Items = std::vector<SubItem>;
 
-struct LevelPrice {
-    int coins = 0;
-    int mgp = 0;
-};
-
 Piece& chosenPiece(Call& call)
 {
     return found(findPiece(call.hero, call.params.id("id")), NoSuchPiece);
@@ -61,15 +56,6 @@ void gather(Items& heap, const Items& more)
 
 // Levels
 
-/// In single precision, as the client previews it.
-LevelPrice priceOfLevel(const Tables& tables, const Piece& piece, int level)
-{
-    const Equipment& equipment = tables.m_equipmentMap[piece.code];
-    const EquipmentUpdate& factors = tables.m_equipmentUpdateMap[level];
-    return {static_cast<int>(static_cast<float>(equipment.updateCoins) * factors.coins),
-            static_cast<int>(static_cast<float>(equipment.updateMgps) * factors.mgps)};
-}
-
 bool isBelowLevelLimit(const Tables& tables, const Piece& piece)
 {
     return piece.level < found(gradeOf(tables, piece, piece.attach), ServerFault).updateLimit;
@@ -77,16 +63,16 @@ bool isBelowLevelLimit(const Tables& tables, const Piece& piece)
 
 bool canAffordNextLevel(Hero& hero, const Piece& piece)
 {
-    const LevelPrice price = priceOfLevel(hero.tables, piece, piece.level + 1);
-    return balance(hero, ItemType::Coins) >= price.coins && balance(hero, ItemType::Mgp) >= price.mgp;
+    const LevelCost price = levelUpCost(hero.tables, piece.code, piece.level + 1);
+    return balance(hero, ItemType::Coins) >= price.coins && balance(hero, ItemType::Mgp) >= price.mgps;
 }
 
 void raiseLevel(Hero& hero, Piece& piece)
 {
     require(isBelowLevelLimit(hero.tables, piece), AtLevelLimit);
-    const LevelPrice price = priceOfLevel(hero.tables, piece, ++piece.level);
+    const LevelCost price = levelUpCost(hero.tables, piece.code, ++piece.level);
     spend(hero, ItemType::Coins, price.coins, CoinsLack);
-    spend(hero, ItemType::Mgp, price.mgp, MelodyLacks);
+    spend(hero, ItemType::Mgp, price.mgps, MelodyLacks);
     record(hero, Deeds::Strengthened);
 }
 
@@ -210,11 +196,9 @@ Json::Value dismantleSuit(Call& call)
 
 void refundLevels(Hero& hero, const Piece& piece)
 {
-    for (int level = 2; level <= piece.level; ++level) {
-        const LevelPrice price = priceOfLevel(hero.tables, piece, level);
-        earn(hero, ItemType::Coins, price.coins);
-        earn(hero, ItemType::Mgp, price.mgp);
-    }
+    const LevelCost invested = investedIn(hero.tables, piece);
+    earn(hero, ItemType::Coins, invested.coins);
+    earn(hero, ItemType::Mgp, invested.mgps);
 }
 
 /// The coins are paid at once; the items are added to `returned`.

@@ -57,7 +57,7 @@ struct LevelCost {
     int mgps = 0;
 };
 
-/// Of bringing an equipment from the level below to `level`.
+/// Of bringing an equipment from the level below to `level`; in single precision, as the client previews it.
 LevelCost levelUpCost(const Tables& tables, int code, int level);
 /// All that its level-ups have cost.
 LevelCost investedIn(const Tables& tables, const Piece& piece);

@@ -10,6 +10,7 @@
 #include "data/Items.h"
 #include "data/StaticData.h"
 #include "engine/ui/Layout.h"
+#include "growth/Workbench.h"
 
 #include <fmt/format.h>
 
@@ -20,14 +21,13 @@
 namespace qen {
 namespace {
 
-constexpr std::array AttributeNames{"atk", "matk", "def", "mdef", "hp"};
-constexpr int AttributeCount = std::ssize(AttributeNames);
+constexpr int AttributeCount = std::ssize(FigureNames);
 
 std::array<int, AttributeCount> attributesOf(JsonView item, const Equipment& record)
 {
     std::array values{record.baseAtk, record.baseMatk, record.baseDef, record.baseMdef, record.baseHp};
     if (item.has("atk"))
-        std::ranges::transform(AttributeNames, values.begin(), [item](const char* name) { return item[name].asInt(); });
+        std::ranges::transform(FigureNames, values.begin(), [item](const char* name) { return item[name].asInt(); });
     return values;
 }
 
@@ -76,7 +76,7 @@ void showAttributePage(Widget& page, JsonView item, const Equipment& record)
             continue;
         Widget& line = page.widget(fmt::format("pnl_attr_{}", row));
         line.setVisible(true);
-        line.image("img_sign").setPicture(fmt::format("growth/stat_{}.png", AttributeNames[attribute]));
+        line.image("img_sign").setPicture(fmt::format("growth/stat_{}.png", FigureNames[attribute]));
         line.setText(fmt::format("ui_fnt_attr_{}", row), text(fmt::format("ui_fnt_attr_{}", attribute)));
         line.setText(fmt::format("ui_fnt_attr_{}", row + AttributeCount), values[attribute]);
         ++row;
