@@ -1,0 +1,168 @@
+// The way from the home screen to a battle, in the whole game, where a journey cannot set the scene.
+#include "core/GameManager.h"
+#include "core/Roles.h"
+#include "core/screen/SceneManager.h"
+#include "hub/stages/AssistLayer.h"
+#include "tests/support/TemporaryDirectory.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Stage.h"
+
+#include <gmock/gmock.h>
+
+namespace qen::drive {
+namespace {
+
+template <server::Profile Profile>
+struct GameTest : testing::Test {
+    void run(std::initializer_list<const char*> lines)
+    {
+        for (const char* line : lines)
+            m_driver.run(line);
+    }
+
+    TemporaryDirectory m_directory;
+    Driver m_driver{{.dataDir = m_directory.path(), .profile = Profile}};
+};
+
+struct NewHeroTest : GameTest<server::Profile::New> {
+    NewHeroTest()
+    {
+        run({R"(until "The show must go on!")", "tap 2 954", "tap btn_enter", "tap ui_text_input_name", "type Nova77",
+             "tap RegisterScene/ui_btn_ok", "until StoryScene"});
+        // Far beyond the tutorial's last steps.
+        guide().setStepId(99'999'999, false);
+        guide().setStepIdEx(99'999, false);
+        scenes().replaceScene("MainScene");
+        run({"login"});
+    }
+
+    void winTopStage()
+    {
+        run({"tap PointLayer/Panel_point", "tap ui_btn_fight", "tap ui_btn_skip", "until GameScene"});
+        while (Stage::has("GameScene"))
+            run({Stage::has("DialogLayer") ? "tap 320 500" : "play", "wait 0.1"});
+        run({"until ui_img_next", "tap 2 954", "tap ui_btn_ok", "wait 4", "tap 2 954", "until MainScene"});
+    }
+};
+
+struct VeteranTest : GameTest<server::Profile::Veteran> {
+    VeteranTest() { run({"login"}); }
+
+    void open(const char* layer, const Value& argument)
+    {
+        hub().replaceLayer(layer, argument);
+        m_driver.wait(1);
+    }
+};
+
+TEST_F(NewHeroTest, FindsTheRingTheModesAndTheNextWorldLocked)
+{
+    run({"expect ui_btn_pk/atl_level 12", "tap ui_btn_right", "wait 1", "poke ui_btn_pk", "tap ui_btn_left",
+         "tap ui_btn_level"});
+    run({"tap ui_btn_hard", R"(until "This opens at level 10")", "absent AlertDialogLayer"});
+    run({"drag 500 500 200 500", "tap world_102", R"(until "not open yet")"});
+}
+
+TEST_F(NewHeroTest, OpensTheSecondWorldByWinningAllOfTheFirst)
+{
+    constexpr int Maps = 3;
+    constexpr int StagesOfAMap = 3;
+    run({"tap ui_btn_level", "tap world_101"});
+    for (int map = 0; map < Maps; ++map) {
+        run({"tap MapLayer/Panel_point"});
+        for (int stage = 0; stage < StagesOfAMap; ++stage)
+            winTopStage();
+    }
+    run({"until world_unlock", "absent world_unlock", "expect ui_text_world_name Velvet Depths", "tap world_102",
+         "expect Panel_point The Blue Lounge", "insync"});
+    EXPECT_FALSE(player().m_worldUnlocked);
+}
+
+TEST_F(VeteranTest, ASweepWithoutDropsCanBeClosed)
+{
+    const JsonObject data{parseJson(R"({"drops": [{}, null]})").value()};
+    scenes().pushScene("SweepResultLayer", Value::array(6, 0, 60000001, data));
+    run({"until lbl_no_drops", "expect Label_top1 found: 0", "tap btn_ok", "absent SweepResultLayer"});
+}
+
+TEST_F(VeteranTest, AnActivityMapListsTheFirstStageOfEachGroupThatItHas)
+{
+    player()["points"]["activity"]["301"]["points"] = parseJson("[4040, 3011, 3021, 3013]").value();
+    open("PointLayer", Value::array(FightEntryKind::Activity, "301", "activity"));
+    EXPECT_EQ(Stage::find("Panel_point").size(), 2);
+    run({"expect Panel_point:2 Loose Change", "tap Panel_point:1", "expect ui_text_point_name Platinum Hits"});
+}
+
+TEST_F(VeteranTest, AStageThatTheTablesLackIsLeftOutAndCannotBeFought)
+{
+    player()["points"]["101"]["1011"][0]["code"] = "69999999";
+    open("PointLayer", Value::array(FightEntryKind::Normal, "1011", "101"));
+    EXPECT_EQ(Stage::find("Panel_point").size(), 2);
+    open("FightConfirm", Value::array(FightEntryKind::Normal, "101", "1011", 0));
+    run({"absent pnl_monster 0", "tap ui_btn_fight", R"(until "Something is wrong")"});
+}
+
+TEST_F(VeteranTest, TheConfirmationSaysWhatStandsInTheWay)
+{
+    struct Case {
+        const char* attributes;
+        const char* progress;
+        const char* button;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"power": 0, "bagLimit": 1, "level": 5})", "{}", "ui_btn_fight", "not have enough power"},
+        {R"({"bagLimit": 1, "level": 5})", "{}", "ui_btn_fight", "bag is too full"},
+        {R"({"level": 5})", "{}", "ui_btn_fight", "level is too low"},
+        {R"({"vip": 0, "power": 0})", R"({"playTimes": 5})", "ui_btn_fight", "Higher VIP levels can reset"},
+        {R"({"vip": 12})", R"({"playTimes": 5, "buyTimes": 99})", "ui_btn_fight", "No tries are left here"},
+        {R"({"level": 4})", "{}", "ui_btn_sweep", "Sweeping opens at level"},
+        {R"({"vip": 0})", R"({"grade": 5})", "ui_btn_sweep", "Reach grade S"},
+    };
+    const auto overwrite = [](Json::Value& object, const char* members) {
+        const Json::Value changes = parseJson(members).value();
+        for (const std::string& name : changes.getMemberNames())
+            object[name] = changes[name];
+    };
+    const Json::Value attributes = player()["attribute"];
+    const Json::Value points = player()["points"];
+    open("FightConfirm", Value::array(FightEntryKind::Normal, "101", "1013", 0));
+
+    for (const Case& each : cases) {
+        overwrite(player()["attribute"] = attributes, each.attributes);
+        overwrite((player()["points"] = points)["101"]["1013"][0], each.progress);
+        m_driver.tap(Stage::middleOf(*Stage::find(each.button).at(0)));
+        m_driver.run(std::string("expect AlertDialogLayer ") + each.message);
+        scenes().popAllScene();
+        m_driver.frame();
+    }
+}
+
+TEST_F(VeteranTest, TheHomeScreenMarksWhatWaits)
+{
+    run({"tap ui_btn_bag"});
+    player()["homeEvent"] = parseJson(R"({"task": {"2": 1, "3": -1}, "mail": 2, "openMark": -1})").value();
+    hub().replaceLayer("HomeLayer");
+    for (const char* mark : {"ui_img_task_new", "ui_img_more_new"})
+        EXPECT_TRUE(Stage::has(mark)) << mark;
+    for (const char* absent : {"ui_img_activity_new", "ui_img_limit_new", "ui_btn_open"})
+        EXPECT_FALSE(Stage::has(absent)) << absent;
+}
+
+TEST(AssistTest, StrangersComeFirstAndKeepTheirOrder)
+{
+    std::vector<Json::Value> players;
+    for (const std::string name : {"F1", "S1", "F2", "S2"}) {
+        players.emplace_back()["nickname"] = name;
+        players.back()["isFriend"] = name.starts_with('F');
+    }
+    moveStrangersToFront(players);
+
+    std::string order;
+    for (const Json::Value& each : players)
+        order += each["nickname"].asString() + ' ';
+    EXPECT_EQ(order, "S1 S2 F2 F1 ");
+}
+
+} // namespace
+} // namespace qen::drive
