@@ -5,6 +5,7 @@
 #include "hub/stages/AssistLayer.h"
 #include "tests/support/TemporaryDirectory.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/LanePlayer.h"
 #include "tools/drive/Stage.h"
 
 #include <gmock/gmock.h>
@@ -39,7 +40,7 @@ struct NewHeroTest : GameTest<server::Profile::New> {
     void winTopStage()
     {
         run({"tap PointLayer/Panel_point", "tap ui_btn_fight", "tap ui_btn_skip", "until GameScene"});
-        while (Stage::has("GameScene"))
+        while (runningBattle())
             run({Stage::has("DialogLayer") ? "tap 320 500" : "play", "wait 0.1"});
         run({"until ui_img_next", "tap 2 954", "tap ui_btn_ok", "wait 4", "tap 2 954", "until MainScene"});
     }
