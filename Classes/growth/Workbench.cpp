@@ -4,7 +4,6 @@
 #include "common_widget/item/Quality.h"
 #include "common_widget/reward/PublicUtility.h"
 #include "core/GameManager.h"
-#include "core/Roles.h"
 #include "data/Items.h"
 #include "data/StaticData.h"
 #include "engine/anim/Armature.h"
@@ -147,12 +146,6 @@ void floatWord(Node& stage, std::string_view picture, Vec2 from, float rise)
     const auto word = stage.add<Sprite>(picture);
     word->setPosition(from);
     word->runAction(sequence(spawn(moveBy(DriftTime, {0, rise}), fadeOut(DriftTime)), removeSelf()));
-}
-
-void passToBag(const Value& result)
-{
-    if (const auto bag = hub().getRegisterLayer("BagLayer"))
-        bag->onPopBack(result);
 }
 
 } // namespace qen

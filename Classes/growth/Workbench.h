@@ -3,7 +3,6 @@
 
 #include "common_widget/item/IconTile.h"
 #include "data/ItemType.h"
-#include "engine/scene/Value.h"
 #include "engine/ui/Widget.h"
 
 #include <array>
@@ -55,8 +54,5 @@ enum class Outcome { SkillLearnt, SkillRaised, SkillFailed, EquipmentRaised };
 void showOutcome(Node& stage, const Node& icon, Outcome outcome);
 /// The word alone, which drifts by `rise` points as it fades.
 void floatWord(Node& stage, std::string_view picture, Vec2 from = {320, 480}, float rise = 50);
-
-/// The bag carries out what an item's pop-up has asked for, whichever screen it was opened on.
-void passToBag(const Value& result);
 
 } // namespace qen

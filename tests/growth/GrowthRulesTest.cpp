@@ -83,7 +83,7 @@ protected:
         table("skill_cate.csv", "code,qlty,skillBook", {"1000,3,21"});
         table("skill.csv", "code,cate,nextSkill,triggerAmount,hurtFixed,hurtAddition,buff,desc,effectDesc",
               {"1001,1000,1002,30,0,120,1,%d: %d%% and %d,%d%% and %d", "1002,1000,0,28,0,135,2,,"});
-        table("buff.csv", "code,effect", {"1,8:1:-10", "2,8:1:-14"});
+        table("buff.csv", "code,effects", {"1,{8:1:-10}", "2,{8:1:-14}"});
         table("almighty.csv", "code,itemType,qlty", {"31,2,3"});
     }
 };

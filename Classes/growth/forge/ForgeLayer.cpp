@@ -7,6 +7,7 @@
 #include "core/dialog/Alerts.h"
 #include "core/screen/SceneManager.h"
 #include "data/InfoMap.h"
+#include "growth/bag/BagLayer.h"
 #include "data/Items.h"
 
 #include <fmt/format.h>
@@ -26,10 +27,10 @@ void ForgeLayer::build(const std::string& layout, const std::vector<std::string>
         blinkForever(m_ui->widget(stand).node("ui_img_touch_change"));
     }
     TabRow(*m_ui, tabs, [this](int tab) {
-        m_page = tab + 1;
+        m_page = FirstPage + tab;
         m_animationLayer->removeAllChildren();
         showPage();
-    }).choose(m_page - 1);
+    }).choose(m_page - FirstPage);
 }
 
 void ForgeLayer::onExit()
@@ -43,7 +44,7 @@ void ForgeLayer::onExit()
 void ForgeLayer::onPopBack(const Value& result)
 {
     if (result.isArray())
-        passToBag(result);
+        handToBag(result);
     showPage();
 }
 
@@ -57,7 +58,7 @@ void ForgeLayer::showPage()
 {
     if (!m_ui)
         return;
-    for (int page = 1; page <= PageCount; ++page)
+    for (int page = FirstPage; page <= PageCount; ++page)
         m_ui->show(fmt::format("ui_ctn_buttom_{}", page), page == m_page);
     Widget& panel = m_ui->widget(fmt::format("ui_ctn_buttom_{}", m_page));
     Widget& top = m_ui->widget("ui_ctn_top");

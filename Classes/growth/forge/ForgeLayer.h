@@ -16,6 +16,7 @@ public:
     void onPopBack(const Value& result) override;
 
 protected:
+    static constexpr int FirstPage = 1;
     static constexpr int PageCount = 3;
     static constexpr Color PriceColor{38, 250, 255};
 
@@ -47,8 +48,7 @@ protected:
     std::shared_ptr<Layout> m_ui;
     /// Cleared with every change of page.
     NodePtr m_animationLayer;
-    /// From 1.
-    int m_page = 1;
+    int m_page = FirstPage;
 
 private:
     void showStand(Widget& stand) const;

@@ -8,7 +8,6 @@
 #include "data/InfoMap.h"
 #include "data/Items.h"
 #include "data/StaticData.h"
-#include "growth/bag/GoodsSelectPurpose.h"
 
 #include <fmt/format.h>
 
@@ -108,7 +107,7 @@ void StrengthenLayer::readArgument()
     const Value& argument = enterArg();
     const bool fresh = argument.isNull() || argument[0] == FreshStart;
     if (fresh || argument[0] == ItemEntry::EquipmentFromTips) {
-        m_page = LevelPage;
+        m_page = FirstPage;
         m_pieceId = 0;
         m_returnLayer = argument[3].asString().empty() ? "GrowthLayer" : argument[3].asString();
     }
@@ -119,14 +118,14 @@ void StrengthenLayer::readArgument()
 JsonView StrengthenLayer::piece() const
 {
     const JsonView chosen = player().findEquipment(m_pieceId);
-    return m_page != RecastPage || isWorthRecasting(chosen) ? chosen : JsonView();
+    return page() != StrengthenPage::Recast || isWorthRecasting(chosen) ? chosen : JsonView();
 }
 
 void StrengthenLayer::showPiece(JsonView piece, Widget& panel)
 {
-    if (m_page == LevelPage)
+    if (page() == StrengthenPage::LevelUp)
         showLevelUp(piece, panel);
-    else if (m_page == GradePage)
+    else if (page() == StrengthenPage::GradeUp)
         showGradeUp(piece, panel);
     else
         panel.setText("ui_text_rec_cost", recastPrice(piece));

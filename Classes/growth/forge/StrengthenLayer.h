@@ -2,6 +2,7 @@
 // an ItemEntry; with any other it goes on where it was.
 #pragma once
 
+#include "growth/bag/GoodsSelectPurpose.h"
 #include "growth/forge/ForgeLayer.h"
 
 namespace qen {
@@ -11,12 +12,11 @@ public:
     StrengthenLayer() : ForgeLayer("ui_ctn_equipmentInfo_attr") {}
 
 private:
-    enum Page { LevelPage = 1, GradePage, RecastPage };
-
     void onEnter() override;
     JsonView piece() const override;
     void showPiece(JsonView piece, Widget& panel) override;
 
+    StrengthenPage page() const { return static_cast<StrengthenPage>(m_page); }
     void readArgument();
     void showLevelUp(JsonView piece, Widget& panel);
     void showGradeUp(JsonView piece, Widget& panel);

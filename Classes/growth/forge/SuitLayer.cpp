@@ -7,7 +7,6 @@
 #include "core/screen/SceneManager.h"
 #include "data/Items.h"
 #include "engine/ui/ScrollPane.h"
-#include "growth/bag/GoodsSelectPurpose.h"
 
 #include <fmt/format.h>
 
@@ -26,10 +25,10 @@ void showRules(const char* file)
 void SuitLayer::onEnter()
 {
     if (enterArg().isNull() || enterArg()[0] == FreshStart) {
-        m_page = BuildPage;
+        m_page = FirstPage;
         m_pieceIds = {};
     } else if (const std::uint64_t id = pieceFromArgument(); id != 0) {
-        choiceOf(m_page) = id;
+        choiceOf(page()) = id;
     }
 
     build("all_ui_layout_res/ui_layout_suit.json", {"ui_btn_build", "ui_btn_up", "ui_btn_split"});
@@ -46,19 +45,19 @@ void SuitLayer::onEnter()
 
 JsonView SuitLayer::piece() const
 {
-    return player().findEquipment(m_pieceIds.at(m_page - 1));
+    return player().findEquipment(m_pieceIds.at(m_page - FirstPage));
 }
 
 void SuitLayer::showPiece(JsonView piece, Widget& panel)
 {
-    if (m_page == DismantlePage)
+    if (page() == SuitPage::Dismantle)
         return panel.setText("ui_text_split_cost", dismantlingPrice());
 
     const SuitPlan plan(piece);
     const int qlty = describeItem(piece).qlty;
     showQualityName(m_ui->label("ui_text_suit_name"), plan.name, qlty);
     setMarkup(m_ui->label("lbl_suit_desc"),
-              m_page == UpgradePage ? DataManager::getSuitUpdateDesc(qlty) : DataManager::getSuitDesc(qlty, 1, false));
+              page() == SuitPage::Upgrade ? DataManager::getSuitUpdateDesc(qlty) : DataManager::getSuitDesc(qlty, 1, false));
     m_ui->scroll("panel_attrs").fitContent();
     showMaterials(panel, plan.materials);
     showPrice(panel.label(fmt::format("ui_fnt_cost_coins_{}", m_page)), plan.coins, "coins", PriceColor);
@@ -70,10 +69,10 @@ void SuitLayer::advance(const std::string& service, RewardSource source)
     if (!isFeasible(plan))
         return;
 
-    const auto onAdvanced = [this, source, page = m_page, old = piece().value()](const Reply& reply) {
+    const auto onAdvanced = [this, source, sentFrom = page(), old = piece().value()](const Reply& reply) {
         if (!isAccepted(reply))
             return;
-        choiceOf(page) = 0;
+        choiceOf(sentFrom) = 0;
         showPage();
         scenes().pushScene("RewardAnimTips",
                            Value::array(source, PublicUtility::showReward(reply.data()["equipment"]), JsonObject{old}));
@@ -86,7 +85,7 @@ void SuitLayer::dismantle()
     const auto onDismantled = [this, old = piece().value()](const Reply& reply) {
         if (!isAccepted(reply, DismantlingDiamondsLack))
             return;
-        choiceOf(UpgradePage) = choiceOf(DismantlePage) = 0;
+        choiceOf(SuitPage::Upgrade) = choiceOf(SuitPage::Dismantle) = 0;
         showPage();
         showReturns(reply.data()["stuffs"].value(), reply.data()["equipment"], {}, RewardSource::Decomposition, old);
     };

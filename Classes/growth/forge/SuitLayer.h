@@ -2,6 +2,7 @@
 // argument is [FreshStart] or starts with an ItemEntry; with any other it goes on where it was.
 #pragma once
 
+#include "growth/bag/GoodsSelectPurpose.h"
 #include "growth/forge/ForgeLayer.h"
 
 #include <array>
@@ -13,13 +14,12 @@ public:
     SuitLayer() : ForgeLayer("ui_ctn_suit_attrs") {}
 
 private:
-    enum Page { BuildPage = 1, UpgradePage, DismantlePage };
-
     void onEnter() override;
     JsonView piece() const override;
     void showPiece(JsonView piece, Widget& panel) override;
 
-    std::uint64_t& choiceOf(int page) { return m_pieceIds.at(page - 1); }
+    SuitPage page() const { return static_cast<SuitPage>(m_page); }
+    std::uint64_t& choiceOf(SuitPage page) { return m_pieceIds.at(static_cast<int>(page) - FirstPage); }
     void advance(const std::string& service, RewardSource source);
     void dismantle();
 

@@ -4,6 +4,7 @@
 #include "core/dialog/Alerts.h"
 #include "core/screen/SceneManager.h"
 #include "data/InfoMap.h"
+#include "growth/bag/BagLayer.h"
 #include "engine/io/Log.h"
 #include "engine/ui/Button.h"
 #include "growth/Workbench.h"
@@ -130,7 +131,7 @@ void AttributeLayer::onPopBack(const Value& result)
     if (result == SkillTipsResult::Change)
         hub().replaceLayer("SkillLayer", Value::array(SkillScreenMode::FromRole));
     else
-        passToBag(result);
+        handToBag(result);
 }
 
 void AttributeLayer::update(float dt)

@@ -6,6 +6,7 @@
 #include "core/Request.h"
 #include "core/dialog/Alerts.h"
 #include "data/InfoMap.h"
+#include "growth/bag/BagLayer.h"
 #include "data/Items.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Sprite.h"
@@ -78,7 +79,7 @@ void SkillLayer::showSkill(Widget& cell, JsonView skill) const
 void SkillLayer::onPopBack(const Value& result)
 {
     if (result.isArray())
-        return passToBag(result);
+        return handToBag(result);
     if (result.asId() == SkillTipsResult::Closed.value)
         return;
     Log::info("tag:\n {}", result.asId());
@@ -90,7 +91,8 @@ void SkillLayer::onPopBack(const Value& result)
 
 void SkillLayer::choose(std::uint64_t id)
 {
-    Request("skill.change").param("id", id).apply(updatePlayerFromData).send(this, [this](const Reply&) {
+    Request("skill.change").param("id", id).apply(updatePlayerFromData).send(this, [this](const Reply& reply) {
+        Log::info("new data : \n {}", toJsonText(reply.json().value()));
         Log::info("Selected succeed!");
         if (m_mode == SkillScreenMode::FromRole)
             hub().replaceLayer("AttributeLayer");

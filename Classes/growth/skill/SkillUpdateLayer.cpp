@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/dialog/Alerts.h"
 #include "data/InfoMap.h"
+#include "growth/bag/BagLayer.h"
 #include "data/Items.h"
 #include "data/StaticData.h"
 
@@ -85,7 +86,7 @@ void SkillUpdateLayer::readArgument()
 void SkillUpdateLayer::onPopBack(const Value& result)
 {
     if (result.isArray())
-        passToBag(result);
+        handToBag(result);
     showSkill();
 }
 

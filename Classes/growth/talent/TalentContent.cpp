@@ -182,6 +182,7 @@ void TalentContent::raise()
 
 void TalentContent::onRaised(const Reply& reply, int index)
 {
+    Log::info("new data : \n {}", toJsonText(reply.json().value()));
     if (!reply.ok())
         return explain(reply.code());
 
