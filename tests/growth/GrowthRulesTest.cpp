@@ -26,8 +26,8 @@ protected:
 
     static Json::Value piece(int id, int level = 1, int attach = 0, int suit = 0)
     {
-        return json(fmt::format("{{'type': 1, 'code': '7', 'id': {}, 'level': {}, 'attach': {}, 'suit': {}}}", id, level,
-                                attach, suit));
+        return json(fmt::format("{{'type': 1, 'code': '7', 'id': {}, 'level': {}, 'attach': {}, 'suit': {}}}", id,
+                                level, attach, suit));
     }
 };
 

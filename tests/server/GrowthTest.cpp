@@ -230,7 +230,8 @@ TEST_F(GrowthTest, ASkillTakesItsOwnBookOrAUniversalOneOfItsQuality)
 
     leave(ItemType::Sign2, 1);
     leave(ItemType::Cny, tables.m_skillMap[PowerChord + 3].updateCny);
-    EXPECT_GT(robin.call("skill.update", "{}", lucky(green, true))["player"]["cny"].asInt(), 0) << "the rune goes first";
+    EXPECT_GT(robin.call("skill.update", "{}", lucky(green, true))["player"]["cny"].asInt(), 0)
+        << "the rune goes first";
     EXPECT_EQ(robin.call("skill.update", "{}", lucky(ownBooks, false))["player"]["cny"].asInt(-1), 0);
     expectRefusal(408, "skill.update", lucky(green, true));
     leave(ItemType::Coins, 0);

@@ -7,8 +7,8 @@
 #include "core/dialog/Alerts.h"
 #include "core/screen/SceneManager.h"
 #include "data/InfoMap.h"
-#include "growth/bag/BagLayer.h"
 #include "data/Items.h"
+#include "growth/bag/BagLayer.h"
 
 #include <fmt/format.h>
 

@@ -4,10 +4,10 @@
 #include "core/dialog/Alerts.h"
 #include "core/screen/SceneManager.h"
 #include "data/InfoMap.h"
-#include "growth/bag/BagLayer.h"
 #include "engine/io/Log.h"
 #include "engine/ui/Button.h"
 #include "growth/Workbench.h"
+#include "growth/bag/BagLayer.h"
 #include "growth/bag/GoodsSelectPurpose.h"
 #include "growth/skill/SkillRules.h"
 

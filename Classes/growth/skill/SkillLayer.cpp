@@ -6,10 +6,10 @@
 #include "core/Request.h"
 #include "core/dialog/Alerts.h"
 #include "data/InfoMap.h"
-#include "growth/bag/BagLayer.h"
 #include "data/Items.h"
 #include "engine/io/Log.h"
 #include "engine/scene/Sprite.h"
+#include "growth/bag/BagLayer.h"
 
 #include <fmt/format.h>
 

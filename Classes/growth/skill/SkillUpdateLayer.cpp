@@ -6,9 +6,9 @@
 #include "core/GameManager.h"
 #include "core/dialog/Alerts.h"
 #include "data/InfoMap.h"
-#include "growth/bag/BagLayer.h"
 #include "data/Items.h"
 #include "data/StaticData.h"
+#include "growth/bag/BagLayer.h"
 
 #include <fmt/format.h>
 
