@@ -27,7 +27,7 @@ public:
     void onTouchesBegan(std::span<const Touch> touches) override;
     void onTouchesMoved(std::span<const Touch> touches) override;
     void onTouchesEnded(std::span<const Touch> touches) override;
-    void onTouchesCancelled(std::span<const Touch> touches) override { onTouchesEnded(touches); }
+    void onTouchesCancelled(std::span<const Touch> touches) override;
 
     void onPopBack(const Value& result) override;
     void onPause() override;

@@ -1,8 +1,8 @@
 // A round of the battle: the frame's work, the fingers, and what follows from a judgement.
 #include "battle/GameScene.h"
 #include "engine/io/Log.h"
+#include "engine/scene/Director.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace qen {
@@ -75,6 +75,15 @@ void GameScene::onTouchesEnded(std::span<const Touch> touches)
     for (const Touch& touch : touches)
         if (const auto finger = m_battle->fingers.extract(touch.id))
             leaveLane(finger.mapped());
+}
+
+void GameScene::onTouchesCancelled(std::span<const Touch> touches)
+{
+    // Leaving the foreground takes the fingers away just before it pauses the battle.
+    if (Director::getInstance().isStopped())
+        forgetFingers();
+    else
+        onTouchesEnded(touches);
 }
 
 void GameScene::enterLane(int finger, int lane)

@@ -9,6 +9,7 @@
 #include "data/InfoMap.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "engine/render/TextureCache.h"
 
 #include <cstdlib>
 #include <utility>
@@ -126,6 +127,7 @@ void SongLoadScene::loadSuccess()
     if (!hasSong || !hasChart)
         return fail("file_not_exist");
 
+    TextureCache::getInstance().dropUnused();
     if (const auto battle = scenes().getRegisterScene<GameScene>("GameScene"))
         battle->loadArmatures();
     const auto loadingMs = static_cast<int>(Utility::getUnixTime() - m_startTime);

@@ -171,6 +171,11 @@ std::size_t TextureCache::bytesInUse() const
     return bytes;
 }
 
+void TextureCache::dropUnused()
+{
+    std::erase_if(m_textures, [this](const auto& texture) { return texture->lastUse < m_frame; });
+}
+
 void TextureCache::endFrame()
 {
     if (bytesInUse() > m_budget) {

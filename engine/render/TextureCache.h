@@ -30,6 +30,8 @@ public:
     /// Above `bytes`, the textures longest unused are dropped until the share `headroom` of it is free again.
     void setBudget(std::size_t bytes, float headroom);
     std::size_t bytesInUse() const;
+    /// Drops the textures that the last frame did not draw.
+    void dropUnused();
     void endFrame();
     void onContextLost();
 

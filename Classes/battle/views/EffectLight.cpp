@@ -43,7 +43,7 @@ void main()
 {
     float haze = texture2D(u_secondTexture, v_haze.xy).r * texture2D(u_secondTexture, v_haze.zw).r;
     float light = (haze + 0.03 * u_parameters.w) * texture2D(u_texture, v_texCoord).a;
-    gl_FragColor = (v_color + 0.25 * light * v_color.a) * light * u_parameters.x * 0.6;
+    gl_FragColor = (v_color + 0.25 * light * v_color.a) * light * u_parameters.x * 0.7;
 })";
 
 } // namespace

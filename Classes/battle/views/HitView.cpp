@@ -46,7 +46,7 @@ void PlayerRemEffect::fly(Vec2 from, Vec2 to, float seconds, Callback onArrival)
             trail->stop();
         onArrival();
     };
-    // It swings out wide, so that it does not hide the notes that are coming.
+    // It swings out wide, so that it is not taken for a note.
     const float side = from.x < Lanes::CenterX ? 0 : DesignSize.width;
     const Vec2 outwards{side, from.y + 130};
     const Vec2 inwards{side, to.y - 60};
@@ -68,7 +68,8 @@ void HitView::showNoteHit(int lane, NoteResultType grade)
 void HitView::sendComet(int lane, Vec2 target, float seconds, Callback onArrival)
 {
     const auto idle = std::ranges::find_if(m_comets, &PlayerRemEffect::isIdle);
-    const auto comet = idle != m_comets.end() ? *idle : m_comets.emplace_back(m_effects.add<PlayerRemEffect>());
+    const auto comet =
+        idle != m_comets.end() ? *idle : m_comets.emplace_back(m_ui.node("pnl_comets").add<PlayerRemEffect>());
     comet->setColor(cometColor(lane, m_combat.isBonus()));
     comet->fly(footOf(lane), target, seconds, std::move(onArrival));
 }

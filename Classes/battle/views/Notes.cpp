@@ -107,7 +107,7 @@ void LongNote::draw(Renderer& renderer, const DrawState& state)
 {
     drawRibbon(renderer, state);
     if (m_pressed)
-        drawRibbon(renderer, {state.transform, state.color, state.alpha * 0.7F, BlendAdditive});
+        drawRibbon(renderer, {state.transform, state.color, state.alpha * 0.3F, BlendAdditive});
 }
 
 void LongNote::drawRibbon(Renderer& renderer, const DrawState& state) const

@@ -65,6 +65,7 @@ void StatusView::showSkill(std::string_view suffix)
 
     const auto mark = icon.add<Armature>("anim_skill_full");
     mark->setPosition(icon.size().center());
+    mark->setScale(0.6F);
     m_readyMarks.push_back(mark);
 }
 

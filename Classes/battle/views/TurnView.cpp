@@ -166,7 +166,8 @@ void TurnView::playWin()
 {
     Sound::playEffect("ef_combat_success.mp3");
     m_shade.runAction(fadeTo(0.3F, 180), "fade");
-    m_ui.node("ui_img_ctn_monster").runAction(fadeOut(0.3F));
+    for (const char* widget : {"ui_img_ctn_monster", "pnl_judgement"})
+        m_ui.node(widget).runAction(fadeOut(0.3F));
     for (const MovementPtr& movement : ArmatureCache::getInstance().movements("anim_win2"))
         Armature::playOnce(m_overlay, "anim_win2", movement->name, ScreenCenter);
 }
