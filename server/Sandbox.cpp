@@ -3,6 +3,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "server/gate/Gate.h"
+#include "server/gate/Turnstile.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -59,7 +60,11 @@ struct Sandbox::Running {
     explicit Running(Options& options) : gate(options)
     {
         configure(http);
-        const auto handler = [this](const auto& request, auto& response) { serve(gate, request, response); };
+        const auto handler = [this](const auto& request, auto& response) {
+            if (request.path.starts_with("/songs/"))
+                songs.pass();
+            serve(gate, request, response);
+        };
         http.Get(".*", handler);
         http.Post(".*", httplib::Server::Handler(handler));
         options.port = bindPort(http, options.port);
@@ -72,11 +77,13 @@ struct Sandbox::Running {
 
     ~Running()
     {
+        songs.open();
         http.stop();
         listener.join();
     }
 
     Gate gate;
+    Turnstile songs;
     httplib::Server http;
     std::thread listener;
 };
@@ -105,6 +112,18 @@ bool Sandbox::start()
 void Sandbox::stop()
 {
     m_running.reset();
+}
+
+void Sandbox::stallSongsAfter(int packages)
+{
+    if (m_running)
+        m_running->songs.closeAfter(packages);
+}
+
+void Sandbox::resumeSongs()
+{
+    if (m_running)
+        m_running->songs.open();
 }
 
 std::string Sandbox::url() const

@@ -19,6 +19,9 @@ public:
     bool start();
     /// Closes the port at once; a request under way is answered first.
     void stop();
+    /// Serves so many more song packages and lets the next one hang, as a bad line would, until resumeSongs().
+    void stallSongsAfter(int packages);
+    void resumeSongs();
     bool isRunning() const { return m_running != nullptr; }
 
     /// Known from the first start() on.

@@ -22,9 +22,20 @@ Guard::~Guard()
         underWay.notify_all();
 }
 
+Excuse::Excuse()
+{
+    --underWay;
+    underWay.notify_all();
+}
+
+Excuse::~Excuse()
+{
+    ++underWay;
+}
+
 void waitUntilIdle()
 {
-    while (const int count = underWay.load())
+    for (int count = underWay; count > 0; count = underWay)
         underWay.wait(count);
 }
 

@@ -13,6 +13,15 @@ public:
     ~Guard();
 };
 
+/// While it lives, one transfer that is being held up on purpose is not waited for.
+class Excuse {
+public:
+    Excuse();
+    Excuse(const Excuse&) = delete;
+    Excuse& operator=(const Excuse&) = delete;
+    ~Excuse();
+};
+
 void waitUntilIdle();
 
 } // namespace qen::Transfers

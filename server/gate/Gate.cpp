@@ -88,7 +88,9 @@ std::optional<Gate::Answer> Gate::download(const std::string& path, const Form& 
 
     std::optional<std::string> package;
     if (path == "/getVersion" && params.has("name"))
-        return Answer{m_packages.songVersion(params.text("name")), TextType};
+        return Answer{std::to_string(m_packages.songVersion(params.text("name"))), TextType};
+    if (path == "/getVersion")
+        return Answer{toJsonText(m_packages.songVersions()), JsonType};
     if (path.starts_with(Songs) && path.ends_with(Zip))
         package = m_packages.song(path.substr(Songs.size(), path.size() - Songs.size() - Zip.size()));
     if (path == "/config") {

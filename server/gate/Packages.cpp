@@ -5,16 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace qen::server {
-namespace {
-
-std::string versionOf(const std::optional<std::string>& package)
-{
-    return package ? md5Of(*package) : "-1";
-}
-
-} // namespace
 
 std::optional<std::string> Packages::config() const
 {
@@ -29,12 +22,26 @@ std::optional<std::string> Packages::song(const std::string& name) const
 
 std::string Packages::configVersion() const
 {
-    return versionOf(config());
+    const auto package = config();
+    return package ? md5Of(*package) : "-1";
 }
 
-std::string Packages::songVersion(const std::string& name) const
+int Packages::songVersion(const std::string& name) const
 {
-    return versionOf(song(name));
+    constexpr int HexDigits = 7;
+    const auto package = song(name);
+    return package ? std::stoi(md5Of(*package).substr(0, HexDigits), nullptr, 16) : -1;
+}
+
+Json::Value Packages::songVersions() const
+{
+    Json::Value versions(Json::objectValue);
+    std::error_code noSongs;
+    for (const auto& file : std::filesystem::directory_iterator(m_dir + "/songs", noSongs)) {
+        const std::string name = file.path().stem();
+        versions[name] = songVersion(name);
+    }
+    return versions;
 }
 
 } // namespace qen::server

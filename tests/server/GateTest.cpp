@@ -113,7 +113,9 @@ TEST_F(GateTest, ServesPackagesAndNothingBesideThem)
     ASSERT_TRUE(other.start());
     const Client client(other.port(), "device");
 
-    EXPECT_EQ(client.get("/getVersion?name=tune_1").body, md5Of("music"));
+    const int version = toInt(client.get("/getVersion?name=tune_1").body);
+    EXPECT_GT(version, 0);
+    EXPECT_EQ(JsonView(client.get("/getVersion").json)["tune_1"].asInt(), version);
     EXPECT_EQ(client.get("/songs/tune_1.zip?rand=5").body, "music");
     EXPECT_EQ(client.get("/getVersion?name=absent").body, "-1");
     EXPECT_EQ(client.get("/getVersion?name=../config").body, "-1");

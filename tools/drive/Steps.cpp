@@ -36,7 +36,7 @@ constexpr StepKind Kinds[] = {
 
     {"wait", steps::wait, "SECONDS"},
     {"clock", steps::clock, "+HOURS"},
-    {"server", steps::server, "down|up"},
+    {"server", steps::server, "down|up|stall [N]"},
     {"host", steps::host, "CODE [MESSAGE...]"},
     {"background", steps::background, ""},
     {"foreground", steps::foreground, ""},

@@ -28,11 +28,14 @@ void server(Driver& driver, const Step& step)
     if (!sandbox)
         throw Failure("only the built-in sandbox can be switched");
 
+    sandbox->resumeSongs();
     Transfers::waitUntilIdle();
     if (step.word(0) == "down")
         sandbox->stop();
+    else if (step.word(0) == "stall")
+        sandbox->stallSongsAfter(step.integer(1));
     else if (step.word(0) != "up")
-        throw Failure("the server goes down or up");
+        throw Failure("the server goes down, stalls or comes up");
     else if (!sandbox->isRunning() && !sandbox->start())
         throw Failure("the sandbox did not start");
 }

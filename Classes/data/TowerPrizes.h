@@ -1,0 +1,16 @@
+// What a tower floor pays, which the server grants and the client announces by the same arithmetic.
+#pragma once
+
+#include "data/records/StageRecords.h"
+
+#include <cmath>
+
+namespace qen {
+
+/// `vipBonus` is in thousandths.
+inline int towerCoins(const BattleDrop& floor, int level, int vipBonus)
+{
+    return static_cast<int>(floor.coins * (2.5 * std::pow(level, 1.05) + 100) * (1 + vipBonus / 1000.0));
+}
+
+} // namespace qen
