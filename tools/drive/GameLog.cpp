@@ -52,6 +52,13 @@ bool GameLog::findNext(std::string_view text)
     return false;
 }
 
+int GameLog::count(std::string_view text)
+{
+    const std::scoped_lock lock(m_lock);
+    const auto containsText = [text](const std::string& line) { return line.find(text) != std::string::npos; };
+    return static_cast<int>(std::ranges::count_if(m_lines, containsText));
+}
+
 std::string GameLog::lastLines(int count)
 {
     const std::scoped_lock lock(m_lock);

@@ -18,6 +18,8 @@ public:
     void failOnMissingAssets();
     /// Looks for a line that contains the text, among those after the last one found.
     bool findNext(std::string_view text);
+    /// How many of all lines contain the text.
+    int count(std::string_view text);
     std::string lastLines(int count);
 
 private:

@@ -31,6 +31,7 @@ constexpr StepKind Kinds[] = {
     {"absent", steps::absent, "NAME [SECONDS]"},
     {"expect", steps::expect, "NAME TEXT..."},
     {"logged", steps::logged, "TEXT..."},
+    {"counted", steps::counted, "N TEXT..."},
     {"tree", steps::tree, ""},
     {"shot", steps::shot, "FILE..."},
 

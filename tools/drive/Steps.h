@@ -29,6 +29,7 @@ void until(Driver&, const Step&);
 void absent(Driver&, const Step&);
 void expect(Driver&, const Step&);
 void logged(Driver&, const Step&);
+void counted(Driver&, const Step&);
 void tree(Driver&, const Step&);
 void shot(Driver&, const Step&);
 

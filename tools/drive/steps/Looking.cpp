@@ -40,6 +40,12 @@ void logged(Driver& driver, const Step& step)
         throw Failure("the game has logged no such line");
 }
 
+void counted(Driver& driver, const Step& step)
+{
+    if (const int count = driver.log().count(step.text(1)); count != step.integer(0))
+        throw Failure(fmt::format("the game has logged {} such lines", count));
+}
+
 void tree(Driver&, const Step&)
 {
     fmt::print("{}", Stage::describe());
