@@ -4,6 +4,14 @@
 
 namespace qen {
 
+int ShopItem::limitFor(const VipInfo& level) const
+{
+    for (const SubItem& addition : level.buyShopAddition)
+        if (addition.code == code && level.level > 0)
+            return buyLimit + addition.amount;
+    return buyLimit;
+}
+
 void ShopItem::read(const Row& row)
 {
     row.get("code", code);
@@ -21,6 +29,13 @@ void ShopItem::read(const Row& row)
     row.get("batch", batch);
     row.get("vip", vip);
     row.get("memo", memo);
+}
+
+int Recharge::bonus(bool isFirstPurchase) const
+{
+    if (isMonthCard())
+        return 0;
+    return isFirstPurchase ? 2 * cny : discount;
 }
 
 void Recharge::read(const Row& row)

@@ -9,8 +9,13 @@
 namespace qen {
 
 class Row;
+struct VipInfo;
 
 struct ShopItem {
+    /// What `limitType` can be.
+    static constexpr int ForLife = 1;
+    static constexpr int PerDay = 2;
+
     int code = 0;
     std::string name;
     std::string desc;
@@ -27,6 +32,11 @@ struct ShopItem {
     int vip = 0;   ///< The VIP level it needs; 0 for the prop shop's goods.
     int memo = 0;  ///< Its corner mark.
 
+    bool isDiscounted() const { return discount < 100; }
+    /// In diamonds, after the discount.
+    int unitPrice() const { return static_cast<int>(1LL * cny * discount / 100); }
+    /// `buyLimit` with what a VIP level adds to it.
+    int limitFor(const VipInfo& level) const;
     void read(const Row& row);
 };
 
@@ -42,6 +52,9 @@ struct Recharge {
     int discount = 0; ///< Bonus diamonds.
     int type = 0;
 
+    bool isMonthCard() const { return type == 2; }
+    /// The diamonds that come on top of `cny`.
+    int bonus(bool isFirstPurchase) const;
     void read(const Row& row);
 };
 
@@ -64,12 +77,16 @@ struct Lottery {
 
 /// An offer of the secret shop.
 struct Exchange {
+    /// What `type` can be.
+    static constexpr int ForWhitePowder = 1;
+    static constexpr int ForGoldenPowder = 2;
+
     int code = 0;
     std::string desc;
     std::vector<SubItem> rewards;
     int consume = 0; ///< The price.
-    int type = 0;    ///< Paid in 1 white powder, 2 golden powder.
-    int fixed = 0;   ///< Higher offers come first.
+    int type = 0;
+    int fixed = 0; ///< Higher offers come first.
     int weight = 0;
     int memo = 0;
 
