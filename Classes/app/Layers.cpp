@@ -22,6 +22,13 @@
 #include "hub/stages/MapLayer.h"
 #include "hub/stages/PointLayer.h"
 #include "hub/stages/WorldLayer.h"
+#include "shop/ShopLayer.h"
+#include "shop/draw/ShopLotteryLayer.h"
+#include "shop/draw/ShopLotteryLayer_Ani.h"
+#include "shop/goods/ShopPropLayer.h"
+#include "shop/recharge/ShopRechargeLayer.h"
+#include "shop/secret/ShopBlackLayer.h"
+#include "shop/vip/VipLayer.h"
 
 namespace qen {
 
@@ -36,11 +43,18 @@ void registerLayers(MainScene& main)
     main.registerLayer("SuitLayer", make<SuitLayer>(), 1);
     main.registerLayer("BagLayer", make<BagLayer>(), 1);
     main.registerLayer("GoodsSelectLayer", make<GoodsSelectLayer>(), 1);
+    main.registerLayer("ShopLayer", make<ShopLayer>(), 3);
+    main.registerLayer("ShopPropLayer", make<ShopPropLayer>(), 1);
+    main.registerLayer("ShopPropVipLayer", make<ShopPropVipLayer>(), 1);
     main.registerLayer("HomeLayer", make<HomeLayer>(), 7);
+    main.registerLayer("ShopLotteryLayer", make<ShopLotteryLayer>(), 4);
+    main.registerLayer("ShopLotteryLayer_Ani", make<ShopLotteryLayer_Ani>(), 4);
     main.registerLayer("HuntSoulLayer", make<HuntSoulLayer>(), 2);
     main.registerLayer("UpSoulSelectLayer", make<UpSoulSelectLayer>(), 1);
     main.registerLayer("SoulLayer", make<SoulLayer>(), 1);
     main.registerLayer("UpSoulLayer", make<UpSoulLayer>(), 1);
+    main.registerLayer("ShopBlackLayer", make<ShopBlackLayer>(), 1);
+    main.registerLayer("ShopRechargeLayer", make<ShopRechargeLayer>(), 1);
     main.registerLayer("GrowthLayer", make<GrowthLayer>(), 0);
     main.registerLayer("WorldLayer", make<WorldLayer>(), 5);
     main.registerLayer("MapLayer", make<MapLayer>(), 1);
@@ -50,6 +64,7 @@ void registerLayers(MainScene& main)
     main.registerLayer("RankingLayer", make<RankingLayer>(), 1);
     main.registerLayer("ComunicateLayer", make<ComunicateLayer>(), 1);
     main.registerLayer("AssistLayer", make<AssistLayer>(), 1);
+    main.registerLayer("VipLayer", make<VipLayer>(), 1);
 }
 
 } // namespace qen

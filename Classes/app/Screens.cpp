@@ -35,6 +35,7 @@
 #include "login/LoginScene.h"
 #include "login/RegisterScene.h"
 #include "login/ServerListTips.h"
+#include "shop/goods/ShopGiftTips.h"
 
 namespace qen {
 namespace {
@@ -85,6 +86,7 @@ void registerScreens()
     popup<RewardAnimTips>("RewardAnimTips");
     popup<PlayerTips>("PlayerTips");
     popup<ItemGetListTips>("ItemGetListTips");
+    popup<ShopGiftTips>("ShopGiftTips");
     popup<RewardsViewTips>("RewardsViewTips");
     popup<SoulstoneSelect>("SoulstoneSelect");
     popup<AlertDialogLayer>("AlertDialogLayer");

@@ -3,6 +3,7 @@
 #include "core/platform/CUnionSDK.h"
 #include "core/platform/Host.h"
 #include "data/csv/CSVReader.h"
+#include "data/csv/Cells.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 
@@ -43,6 +44,11 @@ const std::string& GamePlatform::getPlatformID()
 void GamePlatform::setPlatformID(std::string id)
 {
     platInfo.platformId = std::move(id);
+}
+
+std::int64_t GamePlatform::serverId(int areaId)
+{
+    return std::int64_t{toInt(getPlatformID())} * 10000 + areaId;
 }
 
 bool GamePlatform::isUpdateEnable()

@@ -2,6 +2,7 @@
 // What the host says to the game is handled in app/HostMessages.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     static void setPlatInfo(std::vector<std::string> row);
     static const std::string& getPlatformID();
     static void setPlatformID(std::string id);
+    /// The number by which the host knows an area of this platform.
+    static std::int64_t serverId(int areaId);
     static bool isUpdateEnable();
     static bool showUserCenter();
 

@@ -3,7 +3,6 @@
 #include "core/GameManager.h"
 #include "core/platform/GamePlatform.h"
 #include "core/screen/SceneManager.h"
-#include "data/csv/Cells.h"
 #include "engine/io/Sound.h"
 #include "hub/main/NoticeStrip.h"
 #include "hub/main/PowerClock.h"
@@ -40,7 +39,7 @@ void reportGameEntry()
 {
     const GameEntry& entry = game().gameEntry();
     const JsonView hero = player().section("attribute");
-    const std::int64_t serverId = std::int64_t{toInt(GamePlatform::getPlatformID())} * 10000 + entry.areaId;
+    const std::int64_t serverId = GamePlatform::serverId(entry.areaId);
     GamePlatform::callEnterGame(fmt::format("{};{};{};{};{};{}", serverId, entry.areaName, hero["id"].asUInt64(),
                                             hero["nickname"].asString(), hero["level"].asInt(),
                                             entry.hadPlayer ? 0 : 1));

@@ -1,0 +1,43 @@
+// The draw shop: three panels that go round, for equipment, for skill books, and for the draws with cheers and coins.
+// The draw itself happens in ShopLotteryLayer_Ani.
+#pragma once
+
+#include "common_widget/pager/ScrollView.h"
+#include "core/Request.h"
+#include "shop/Countdown.h"
+#include "shop/ShopScreen.h"
+
+#include <optional>
+
+namespace qen {
+
+class ShopLotteryLayer : public ShopScreen, private ScrollViewDelegate {
+private:
+    /// Where the player stands with the single draw of a diamond panel.
+    struct Standing {
+        Countdown untilFree;
+        int drawsBeforePrize = 0;
+    };
+
+    void onEnter() override;
+    void onCreateCell(int index, Node& page) override { onUpdateCell(index, page); }
+    void onUpdateCell(int index, Node& page) override;
+    void onScrollEnd(int index, Node& page) override;
+
+    void addPager();
+    void wireDraw(const std::string& button, const std::string& price, int code);
+    void showPanel(int panel);
+    void getDataFromServer();
+    void onInfo(const Reply& reply);
+    void checkNow();
+    void onDraw(int code);
+
+    int m_panel = 0;
+    /// Of the panel shown. None until the server has answered, and none for the last panel.
+    std::optional<Standing> m_standing;
+    /// Once an entry the shop turns to a free skill-book draw by itself.
+    bool m_switchedOnce = false;
+    std::shared_ptr<ScrollView> m_pager;
+};
+
+} // namespace qen

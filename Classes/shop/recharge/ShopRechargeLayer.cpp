@@ -1,0 +1,107 @@
+#include "shop/recharge/ShopRechargeLayer.h"
+
+#include "core/GameManager.h"
+#include "core/dialog/Alerts.h"
+#include "core/platform/GamePlatform.h"
+#include "core/platform/LoginData.h"
+#include "data/InfoMap.h"
+#include "data/Items.h"
+#include "data/StaticData.h"
+#include "engine/io/Log.h"
+#include "shop/vip/VipProgress.h"
+
+#include <fmt/core.h>
+
+namespace qen {
+namespace {
+
+constexpr float RowGap = 6;
+
+void onGetOrderId(int code, const Reply& reply)
+{
+    const Recharge& pack = tables().m_rechargeMap[code];
+    const JsonView hero = player().section("attribute");
+    GamePlatform::pay(pack.code, pack.rmb, pack.name,
+                      fmt::format("{};{};{};{};{};{};{}", reply.data()["orderId"].asString(),
+                                  reply.data()["extinfo"].asString(), GamePlatform::serverId(game().gameEntry().areaId),
+                                  hero["cny"].asInt(), hero["vip"].asInt(), hero["level"].asInt(),
+                                  pack.isMonthCard() ? 1 : 0));
+}
+
+void requestOrderId(int code)
+{
+    // The body itself stays out of the log: it holds the session id.
+    Log::info("Request server pay order : {}", code);
+    Request::post(LoginData::getInstance().getDMGame(), LoginData::getOrderPostData(code))
+        .send(std::bind_front(onGetOrderId, code));
+}
+
+} // namespace
+
+void ShopRechargeLayer::onEnter()
+{
+    loadLayout("ui_layout_shop/ui_layout_shop_charge.json", 1);
+    returnTo("btn_return", "ShopLayer");
+    m_ui->onTap("btn_detail", [] { hub().replaceLayer("VipLayer", "ShopRechargeLayer"); });
+    m_list = addList(*m_ui, {.panel = "pnl_table",
+                             .row = "pnl_cell",
+                             .empty = "shop_sold_out",
+                             .gap = RowGap,
+                             .fill = std::bind_front(&ShopRechargeLayer::setCellData, this)});
+    requestInfo();
+}
+
+void ShopRechargeLayer::requestInfo()
+{
+    Request("recharge.info").send(this, &ShopRechargeLayer::onPacks, OwnCodes);
+    Request("vip.info").send(this, &ShopRechargeLayer::onVipInfo, OwnCodes);
+}
+
+void ShopRechargeLayer::onPacks(const Reply& reply)
+{
+    if (!reply.ok())
+        return toast(refusalText(reply.code()));
+    m_packs = reply.data().value();
+    player().sort(m_packs, &DataManager::rechargeSortRule);
+    m_list->reload(JsonView(m_packs).size());
+}
+
+void ShopRechargeLayer::onVipInfo(const Reply& reply)
+{
+    if (!reply.ok())
+        return toast(refusalText(reply.code()));
+    showVipProgress(*m_ui, "pnl_notMax", reply.data());
+}
+
+void ShopRechargeLayer::setCellData(Widget& row, int index) const
+{
+    const JsonView offer = JsonView(m_packs)[index];
+    const Recharge& pack = tables().m_rechargeMap[codeOf(offer)];
+    const bool isFirst = offer["first"].asBool();
+    row.image("pnl_icon").setPicture("icon/" + pack.icon);
+    row.setText("lbl_name", pack.name);
+    row.show("img_first", isFirst && !pack.isMonthCard());
+    row.show("Image_zeng", !pack.isMonthCard());
+    row.show("lbl_give", !pack.isMonthCard());
+    row.show("lbl_give2", pack.isMonthCard());
+    row.setText("lbl_give", text("Activity_dia", pack.bonus(isFirst)));
+    row.setText("lbl_give2", pack.desc);
+    row.setText("atl_rmb", pack.rmb);
+    row.onTap("btn_charge", [code = pack.code] { requestOrderId(code); });
+}
+
+void ShopRechargeLayer::checkOrder(const std::string& orderId)
+{
+    m_poll = make<OrderPoll>(orderId, [this] { onPaid(); });
+}
+
+void ShopRechargeLayer::onPaid()
+{
+    const int code = GamePlatform::getLastPayID();
+    Log::info("check PayID : {}", code);
+    showAlertDialog(text("Successful_recharge_1", tables().m_rechargeMap[code].name), AlertOk);
+    if (isOnStage())
+        requestInfo();
+}
+
+} // namespace qen

@@ -1,0 +1,37 @@
+// The pager of the VIP levels and the scrolling text on each of its pages. A drag moves one of the two, never both.
+#pragma once
+
+#include "common_widget/MultiColoredTTF.h"
+#include "common_widget/list/CustomTableView.h"
+#include "common_widget/pager/ScrollView.h"
+
+namespace qen {
+
+/// One level's privileges, a line each.
+class VipTableLayer : public Layer, private TableDataSource {
+public:
+    VipTableLayer(const std::vector<std::string>& lines, Size size);
+    void init() override;
+
+private:
+    int cellCount(TableView&) override { return 1; }
+    Size cellSize(TableView&, int) override;
+    TableCellPtr cellAt(TableView&, int) override;
+
+    std::shared_ptr<MultiColoredTTF> m_text;
+};
+
+/// Follows a finger only once it has left its start along both axes, and further sideways than up or down.
+class VipScrollView : public ScrollView {
+public:
+    using ScrollView::ScrollView;
+
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch& touch) override;
+
+private:
+    bool m_paging = false;
+};
+
+} // namespace qen
