@@ -10,6 +10,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <ctime>
 #include <stdexcept>
 
 namespace qen::bench {
@@ -38,11 +39,26 @@ void setUpHardestFight(drive::Driver& driver)
     LevelInfo& level = player().m_levelInfo;
     level.songId = densest.songId;
     level.songKeyId = densest.songKeyId;
-    level.monster.hp = level.monster.baseHp = player().m_playerInfo.atk * 60;
+    level.monster.hp = level.monster.baseHp = player().m_playerInfo.atk * 30;
     level.monster.hasSkill = true;
     level.monster.skill = {.rem = level.monster.rem, .name = level.monster.name};
     level.monster.roundSkill = {.triggerRound = RoundSkill::bitOf(2),
-                                .effectType = static_cast<std::uint32_t>(RoundEffect::BlocksPhysical)};
+                                .effectType = static_cast<std::uint32_t>(RoundEffect::BlocksPhysical),
+                                .removeType = RoundSkill::RemoveType::HitCount,
+                                .removeValue = 40};
+}
+
+/// The time for which this thread ran, which leaves out what other programs took from it meanwhile.
+double cpuMillisecondsOf(const std::function<void()>& work)
+{
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    work();
+    return now() - start;
 }
 
 double rasterise(Renderer renderer)
@@ -78,9 +94,9 @@ Figures measureBattle()
     int drawCalls = 0;
     while (drive::runningBattle()) {
         if (scenes().hasPopup())
-            throw std::runtime_error("the battle was lost");
+            throw std::runtime_error("a pop-up stopped the battle:\n" + driver.log().lastLines(20));
         const Renderer* frame = nullptr;
-        cpu.push_back(millisecondsOf([&] {
+        cpu.push_back(cpuMillisecondsOf([&] {
             fingers.touch();
             driver.frame();
             frame = &Director::getInstance().record();
