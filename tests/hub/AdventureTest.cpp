@@ -21,6 +21,12 @@ struct GameTest : testing::Test {
             m_driver.run(line);
     }
 
+    /// With the level-up screen, if it comes.
+    void leaveResults()
+    {
+        run({"until ui_img_next", "tap 2 954", "tap ui_btn_ok", "wait 4", "tap 2 954", "until MainScene"});
+    }
+
     TemporaryDirectory m_directory;
     Driver m_driver{{.dataDir = m_directory.path(), .profile = Profile}};
 };
@@ -42,7 +48,7 @@ struct NewHeroTest : GameTest<server::Profile::New> {
         run({"tap PointLayer/Panel_point", "tap ui_btn_fight", "tap ui_btn_skip", "until GameScene"});
         while (runningBattle())
             run({Stage::has("DialogLayer") ? "tap 320 500" : "play", "wait 0.1"});
-        run({"until ui_img_next", "tap 2 954", "tap ui_btn_ok", "wait 4", "tap 2 954", "until MainScene"});
+        leaveResults();
     }
 };
 
@@ -137,6 +143,14 @@ TEST_F(VeteranTest, TheConfirmationSaysWhatStandsInTheWay)
         scenes().popAllScene();
         m_driver.frame();
     }
+}
+
+TEST_F(VeteranTest, AStageOpenedForAnItemIsShownAgainAfterItsFirstWin)
+{
+    open("FightConfirm", Value::array(FightEntryKind::ItemSource, "103", "1031", 0, "BagLayer"));
+    run({"tap ui_btn_fight", "tap ui_btn_skip", "until GameScene", "play"});
+    leaveResults();
+    run({"expect ui_text_point_name Rolling Foothills", "tap ui_btn_sweep", "until SweepResultLayer"});
 }
 
 TEST_F(VeteranTest, TheHomeScreenMarksWhatWaits)

@@ -81,6 +81,8 @@ void FightConfirmLayer::onEnter()
 {
     if (enterArg().isArray())
         takeArgument(enterArg());
+    else
+        m_place.follow(m_stageCode);
     removeAllChildren();
     m_ui = add<Layout>("all_ui_layout_res/ui_layout_fightConfirm.json", 1);
     m_ui->playTimeline("Animation0");

@@ -1,6 +1,7 @@
 #include "hub/stages/StageProgress.h"
 
 #include "core/GameManager.h"
+#include "data/Items.h"
 #include "data/StaticData.h"
 
 namespace qen {
@@ -68,6 +69,12 @@ Json::Value* StagePlace::editCounters() const
         return nullptr;
     Json::Value& entry = player()["points"][key][map];
     return isActivity() ? &entry : &entry[index];
+}
+
+void StagePlace::follow(int stageCode)
+{
+    if (const int found = indexOfCode(mapOf(key, map), stageCode); found >= 0)
+        index = found;
 }
 
 FightEntryKind kindOfKey(const std::string& key)

@@ -50,6 +50,8 @@ struct StagePlace {
     Tries tries() const;
     /// The object with the "playTimes" and "buyTimes" that count for it; null when the stage is gone.
     Json::Value* editCounters() const;
+    /// Finds the stage again after a win, which may have put a new one in front of it.
+    void follow(int stageCode);
 };
 
 FightEntryKind kindOfKey(const std::string& key);
