@@ -38,6 +38,7 @@ constexpr StepKind Kinds[] = {
     {"wait", steps::wait, "SECONDS"},
     {"clock", steps::clock, "+HOURS"},
     {"server", steps::server, "down|up|stall [N]"},
+    {"expire", steps::expire, ""},
     {"host", steps::host, "CODE [MESSAGE...]"},
     {"background", steps::background, ""},
     {"foreground", steps::foreground, ""},

@@ -37,6 +37,7 @@ void shot(Driver&, const Step&);
 void wait(Driver&, const Step&);
 void clock(Driver&, const Step&);
 void server(Driver&, const Step&);
+void expire(Driver&, const Step&);
 void host(Driver&, const Step&);
 void background(Driver&, const Step&);
 void foreground(Driver&, const Step&);

@@ -1,5 +1,6 @@
 // Steps that change what is around the game: the time, the server and the host.
 #include "app/HostMessages.h"
+#include "core/GameManager.h"
 #include "engine/io/Clock.h"
 #include "engine/net/Transfers.h"
 #include "tools/drive/Driver.h"
@@ -38,6 +39,11 @@ void server(Driver& driver, const Step& step)
         throw Failure("the server goes down, stalls or comes up");
     else if (!sandbox->isRunning() && !sandbox->start())
         throw Failure("the sandbox did not start");
+}
+
+void expire(Driver&, const Step&)
+{
+    game().setSid("expired");
 }
 
 void host(Driver& driver, const Step& step)
