@@ -20,6 +20,12 @@ std::string RewardChest::picture(int look)
     return fmt::format("ui_layout_account/account_ui_icon_bg_{}.png", look);
 }
 
+void RewardChest::init()
+{
+    m_lid->setName("img_chest");
+    addChild(m_lid);
+}
+
 void RewardChest::setReward(JsonView item)
 {
     m_icon = PublicUtility::showReward(item, false);

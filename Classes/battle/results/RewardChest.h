@@ -16,7 +16,7 @@ public:
     static std::string picture(int look);
 
     RewardChest(int index, int look) : m_index(index), m_lid(make<Sprite>(picture(look))) {}
-    void init() override { addChild(m_lid); }
+    void init() override;
 
     void setReward(JsonView item);
     /// Opens when its turn has come, and then calls back. An empty chest stays closed and dims.
