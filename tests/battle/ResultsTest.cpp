@@ -86,7 +86,7 @@ TEST_F(ResultsTest, TheScoreChallengeHasNeitherChestsNorBonusGold)
 {
     finish("challenge.prepare", 63000001, 7);
     EXPECT_EQ(coinsShown(), coinsOf(63000001));
-    run({"shot /tmp/soc10.png", "absent ui_ctn_all_icons 0", "tap ui_btn_ok", "until HomeLayer"});
+    run({"absent ui_ctn_all_icons 0", "until pnl_drop_0", "tap ui_btn_ok", "until HomeLayer"});
 }
 
 } // namespace

@@ -39,11 +39,6 @@ const VipInfo& ownVip()
     return tables().m_vipInfoMap[player().attribute("vip").asInt()];
 }
 
-std::string slotName(int index)
-{
-    return fmt::format("ui_img_icon_bg_{}", index);
-}
-
 float pauseFor(int grade)
 {
     return static_cast<float>(grade) * PausePerGrade;
@@ -138,7 +133,7 @@ void AccountScene::placeChests()
         const auto chest = make<RewardChest>(i, superVip && i == RewardChest::VipIndex ? RewardChest::SuperVipLook : i);
         if (const JsonView drop = data()["drops"][i]; drop.has("type"))
             chest->setReward(drop);
-        m_ui->mount(slotName(i), chest);
+        m_ui->mount(fmt::format("ui_img_icon_bg_{}", i), chest);
         m_chests.push_back(chest);
     }
 }
@@ -146,13 +141,15 @@ void AccountScene::placeChests()
 void AccountScene::placeDrops()
 {
     m_ui->hide("ui_ctn_all_icons");
+    m_ui->show("pnl_drops");
     for (int i = 0; i < RewardChest::Count; ++i) {
-        if (const JsonView drop = data()["drops"][i]; drop.has("type")) {
-            const IconPtr icon = m_drops.emplace_back(PublicUtility::showReward(drop, false));
-            icon->setPosition(m_ui->node(slotName(i)).position());
-            m_ui->node("ui_img_bottom_board").addChild(icon);
-        }
+        const std::string slot = fmt::format("pnl_drop_{}", i);
+        const JsonView drop = data()["drops"][i];
+        m_ui->show(slot, drop.has("type"));
+        if (drop.has("type"))
+            m_drops.push_back(mountReward(*m_ui, slot, drop, false));
     }
+    m_ui->show("lbl_no_drops", m_drops.empty());
 }
 
 void AccountScene::showControlGrade()
