@@ -1,20 +1,27 @@
 #include "app/Screens.h"
 
-#include "growth/soul/HuntSoulLayer.h"
-#include "growth/soul/SoulLayer.h"
-#include "growth/soul/UpSoulLayer.h"
-#include "growth/soul/UpSoulSelectLayer.h"
+#include "challenge/ActivityRank.h"
+#include "challenge/ChallengeConfirmLayer.h"
+#include "growth/bag/BagLayer.h"
+#include "growth/bag/GoodsSelectLayer.h"
 #include "growth/forge/StrengthenLayer.h"
 #include "growth/forge/SuitLayer.h"
 #include "growth/role/AttributeLayer.h"
 #include "growth/role/GrowthLayer.h"
 #include "growth/skill/SkillLayer.h"
 #include "growth/skill/SkillUpdateLayer.h"
+#include "growth/soul/HuntSoulLayer.h"
+#include "growth/soul/SoulLayer.h"
+#include "growth/soul/UpSoulLayer.h"
+#include "growth/soul/UpSoulSelectLayer.h"
 #include "growth/talent/TalentLayer.h"
-#include "growth/bag/BagLayer.h"
-#include "growth/bag/GoodsSelectLayer.h"
 #include "hub/home/HomeLayer.h"
+#include "hub/mail/EmailInfoLayer.h"
+#include "hub/mail/EmailLayer.h"
 #include "hub/main/MainScene.h"
+#include "hub/settings/DownloadLayer.h"
+#include "hub/settings/HelpLayer.h"
+#include "hub/settings/SettingLayer.h"
 #include "hub/social/ComunicateLayer.h"
 #include "hub/social/RankingLayer.h"
 #include "hub/stages/AssistLayer.h"
@@ -29,6 +36,7 @@
 #include "shop/recharge/ShopRechargeLayer.h"
 #include "shop/secret/ShopBlackLayer.h"
 #include "shop/vip/VipLayer.h"
+#include "hub/tasks/MissionLayer.h"
 
 namespace qen {
 
@@ -61,10 +69,18 @@ void registerLayers(MainScene& main)
     main.registerLayer("PointLayer", make<PointLayer>(), 1);
     main.registerLayer("FightConfirm", make<FightConfirmLayer>(), 2);
     main.registerLayer("HomeLayer", make<HomeLayer>(), 7);
+    main.registerLayer("MissionLayer", make<MissionLayer>(), 1);
     main.registerLayer("RankingLayer", make<RankingLayer>(), 1);
+    main.registerLayer("EmailLayer", make<EmailLayer>(), 1);
+    main.registerLayer("EmailInfoLayer", make<EmailInfoLayer>(), 1);
+    main.registerLayer("SettingLayer", make<SettingLayer>(), 1);
+    main.registerLayer("DownloadLayer", make<DownloadLayer>(), 1);
+    main.registerLayer("HelpLayer", make<HelpLayer>(), 1);
+    main.registerLayer("ChallengeConfirmLayer", make<ChallengeConfirmLayer>(), 2);
     main.registerLayer("ComunicateLayer", make<ComunicateLayer>(), 1);
     main.registerLayer("AssistLayer", make<AssistLayer>(), 1);
     main.registerLayer("VipLayer", make<VipLayer>(), 1);
+    main.registerLayer("ActivityRank", make<ActivityRank>(), 1);
 }
 
 } // namespace qen

@@ -6,31 +6,37 @@
 #include "battle/SongLoadScene.h"
 #include "battle/results/AccountScene.h"
 #include "battle/results/AssistEnd.h"
+#include "battle/results/CCAccountScene.h"
 #include "battle/results/UpLevelScene.h"
+#include "battle/story/DialogLayer.h"
+#include "challenge/ActivityRankRuleTips.h"
+#include "challenge/ChallengeExpectedAwardLayer.h"
 #include "challenge/ChallengeRuleLayer.h"
+#include "challenge/ChallengeSuccessAwardLayer.h"
 #include "common_widget/reward/RewardAnimTips.h"
 #include "common_widget/reward/RewardsViewTips.h"
 #include "common_widget/reward/SimpleTips.h"
 #include "core/dialog/AlertDialogLayer.h"
 #include "core/dialog/ConnectingLayer.h"
 #include "core/screen/SceneManager.h"
+#include "growth/bag/PopSaleLayer.h"
+#include "growth/role/RoleDetailsTips.h"
+#include "growth/skill/SkillTips.h"
 #include "growth/soul/ShowSoulTips.h"
 #include "growth/soul/SoulResultTips.h"
 #include "growth/soul/SoulSelectTips.h"
 #include "growth/soul/SoulstoneSelect.h"
-#include "growth/role/RoleDetailsTips.h"
-#include "growth/skill/SkillTips.h"
-#include "growth/bag/PopSaleLayer.h"
 #include "growth/tips/DetailTips.h"
 #include "growth/tips/EquipmentTips.h"
 #include "growth/tips/ItemGetListTips.h"
 #include "growth/tips/SellBooksTips.h"
-#include "battle/story/DialogLayer.h"
 #include "hub/guide/NewbieGuide.h"
 #include "hub/main/MainScene.h"
+#include "hub/settings/DownloadTips.h"
 #include "hub/social/PlayerInfoTips.h"
 #include "hub/social/PlayerTips.h"
 #include "hub/stages/SweepResultLayer.h"
+#include "hub/tasks/DailyMissionTips.h"
 #include "login/BoardLayer.h"
 #include "login/LoginScene.h"
 #include "login/RegisterScene.h"
@@ -66,6 +72,7 @@ void registerScreens()
     scene<AccountScene>("AccountScene");
     scene<UpLevelScene>("UpLevelScene");
     scene<AssistEnd>("AssistEnd");
+    scene<CCAccountScene>("CCAccountScene");
 
     popup<NewbieGuide>("NewbieGuide");
     popup<GamePauseLayer>("GamePauseLayer");
@@ -85,10 +92,13 @@ void registerScreens()
     popup<ItemUseTips>("ItemUseTips");
     popup<RewardAnimTips>("RewardAnimTips");
     popup<PlayerTips>("PlayerTips");
+    popup<DownloadTips>("DownloadTips");
     popup<ItemGetListTips>("ItemGetListTips");
     popup<ShopGiftTips>("ShopGiftTips");
+    popup<ActivityRankRuleTips>("ActivityRankRuleTips");
     popup<RewardsViewTips>("RewardsViewTips");
     popup<SoulstoneSelect>("SoulstoneSelect");
+    popup<DailyMissionTips>("DailyMissionTips");
     popup<AlertDialogLayer>("AlertDialogLayer");
     popup<SystemDialogLayer>("SystemDialogLayer");
     popup<ConnectingLayer>("ConnectingLayer");
@@ -98,6 +108,8 @@ void registerScreens()
     popup<ChallengeRuleLayer>("ChallengeRuleLayer");
     popup<RoleDetailsTips>("RoleDetailsTips");
     popup<PopSaleLayer>("PopSaleLayer");
+    popup<ChallengeExpectedAwardLayer>("ChallengeExpectedAwardLayer");
+    popup<ChallengeSuccessAwardLayer>("ChallengeSuccessAwardLayer");
 }
 
 } // namespace qen

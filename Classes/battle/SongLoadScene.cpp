@@ -4,7 +4,7 @@
 #include "core/GameManager.h"
 #include "core/Utility.h"
 #include "core/dialog/Alerts.h"
-#include "core/platform/LoginData.h"
+#include "core/download/SongTask.h"
 #include "core/screen/SceneManager.h"
 #include "data/InfoMap.h"
 #include "engine/io/Files.h"
@@ -85,14 +85,9 @@ void SongLoadScene::loadSong()
 
 void SongLoadScene::loadFile(const std::string& name)
 {
-    const LoginData& login = LoginData::getInstance();
-    const std::string packageUrl = fmt::format("{}{}.zip?rand={}", login.getDMData(), name, Utility::getUnixTime());
-    Log::info("buffer : {}", packageUrl);
-    m_downloader.addDownloadTask({.packageUrl = packageUrl,
-                                  .versionUrl = login.getDMDataVer() + name,
-                                  .storagePath = Files::writableDir(),
-                                  .name = name,
-                                  .installedVersion = AssetsManagerEx::getLocalFileVersion(name)});
+    const auto task = songTask(name);
+    Log::info("buffer : {}", task.packageUrl);
+    m_downloader.addDownloadTask(task);
 }
 
 void SongLoadScene::update(float)

@@ -31,7 +31,6 @@ void ChallengeRuleLayer::onEnter()
     const auto table = panel.add<CustomTableView>(m_source, panel.size());
     table->followLayoutPriority();
     table->reloadData();
-    addMoreArrows(*table);
     closeOnOutsideTap(panel, [this] { close(); });
 }
 

@@ -9,7 +9,8 @@ namespace {
 
 constexpr int FirstStage = 60000001;
 constexpr int FirstMission = 71100001;
-constexpr int SecondMission = 71100002;
+constexpr int ComboOf50 = 74000001;
+constexpr int ComboOf100 = 74000002;
 constexpr int DailyPerfects = 72100004;
 
 using TasksTest = SandboxTest;
@@ -29,18 +30,20 @@ TEST_F(TasksTest, AMissionIsPaidOnceAndBringsTheNext)
 {
     const Client robin = player();
     EXPECT_EQ(robin.call("task.accept", "code={}", FirstMission).rc(), 1002);
-    EXPECT_EQ(robin.call("task.accept", "code={}", SecondMission).rc(), 1003);
+    EXPECT_EQ(robin.call("task.accept", "code={}", ComboOf100).rc(), 1003);
     EXPECT_EQ(robin.call("player.tips")["task"]["1"].asInt(), 0);
 
     robin.fight("point", FirstStage);
     EXPECT_EQ(robin.call("player.tips")["task"]["1"].asInt(), 1);
-    EXPECT_TRUE(listed(robin, SecondMission).isNull());
     const int coins = robin.attribute("coins");
     EXPECT_GT(robin.call("task.accept", "code={}", FirstMission)["player"]["coins"].asInt(), coins);
 
     EXPECT_EQ(robin.call("task.accept", "code={}", FirstMission).rc(), 1001);
     EXPECT_TRUE(listed(robin, FirstMission).isNull());
-    EXPECT_EQ(listed(robin, SecondMission)["finish"], false);
+
+    EXPECT_TRUE(listed(robin, ComboOf100).isNull());
+    EXPECT_EQ(robin.call("task.accept", "code={}", ComboOf50).rc(), 0);
+    EXPECT_EQ(listed(robin, ComboOf100)["finish"], true);
 }
 
 TEST_F(TasksTest, ADailyTaskCountsOnlyTodayAndReturnsTomorrow)

@@ -1,6 +1,7 @@
 #include "battle/results/AccountScene.h"
 
 #include "common_widget/CustomActions.h"
+#include "common_widget/GradePicture.h"
 #include "common_widget/reward/PublicUtility.h"
 #include "core/GameManager.h"
 #include "core/screen/SceneManager.h"

@@ -4,8 +4,6 @@
 #include "core/screen/SceneManager.h"
 #include "engine/scene/Sprite.h"
 
-#include <fmt/format.h>
-
 namespace qen {
 
 void ResultScreen::showBackdrop(std::string_view picture)
@@ -19,11 +17,6 @@ void ResultScreen::onExit()
     cleanup();
     removeAllChildren();
     setEnterArg({});
-}
-
-std::string gradePicture(int grade)
-{
-    return fmt::format("ui_layout_account/account_point_ui_img_{}.png", grade);
 }
 
 void leaveResults()

@@ -17,9 +17,6 @@ protected:
     void onExit() override;
 };
 
-/// The medal of a grade from 1 (E) to 8 (SSS).
-std::string gradePicture(int grade);
-
 /// On to the thanks for whoever assisted, or else back to the hub.
 void leaveResults();
 

@@ -1,6 +1,5 @@
 #include "hub/stages/FightConfirmLayer.h"
 
-#include "common_widget/SpeedImgNode.h"
 #include "common_widget/item/ItemCodes.h"
 #include "common_widget/reward/PublicUtility.h"
 #include "core/Features.h"
@@ -10,7 +9,6 @@
 #include "core/screen/SceneManager.h"
 #include "data/InfoMap.h"
 #include "data/StaticData.h"
-#include "engine/io/Settings.h"
 #include "hub/stages/StageWidgets.h"
 
 #include <fmt/format.h>
@@ -20,7 +18,6 @@
 namespace qen {
 namespace {
 
-constexpr int UsualSpeed = 2;
 constexpr int HighestVip = 12;
 /// From this grade on a stage can be swept without the VIP privilege.
 constexpr int GradeS = 6;
@@ -115,10 +112,7 @@ void FightConfirmLayer::bindButtons()
     });
     m_ui->onTap("ui_img_rk_icon", [this] { m_ui->show("ui_img_rk_desc", !m_ui->node("ui_img_rk_desc").isVisible()); });
 
-    const auto drum = make<SpeedImgNode>();
-    m_ui->mount("pnl_drum", drum);
-    drum->setSpeed(Settings::getInt(SpeedImgNode::SettingKey, UsualSpeed));
-    m_ui->onTap("ui_btn_speed", [this, drum = drum.get()] { drum->turnSpeed(m_ui->widget("ui_btn_speed")); });
+    mountSpeedDrum(*m_ui);
 }
 
 void FightConfirmLayer::shine()

@@ -1,8 +1,10 @@
 #include "hub/stages/StageWidgets.h"
 
+#include "common_widget/SpeedImgNode.h"
 #include "core/Features.h"
 #include "core/Roles.h"
 #include "data/InfoMap.h"
+#include "engine/io/Settings.h"
 
 #include <fmt/format.h>
 
@@ -65,6 +67,16 @@ void showMonsterType(Widget& ui, const Monster& monster)
 std::string figurePicture(const Monster& monster)
 {
     return monster.figure.empty() ? "" : fmt::format("monster/{}.png", monster.figure);
+}
+
+void mountSpeedDrum(Widget& ui)
+{
+    constexpr int UsualSpeed = 2;
+    const auto drum = make<SpeedImgNode>();
+    ui.mount("pnl_drum", drum);
+    drum->setSpeed(Settings::getInt(SpeedImgNode::SettingKey, UsualSpeed));
+    Widget& button = ui.widget("ui_btn_speed");
+    button.onTap([&button, drum = drum.get()] { drum->turnSpeed(button); });
 }
 
 } // namespace qen

@@ -19,4 +19,7 @@ void showMonsterType(Widget& ui, const Monster& monster);
 
 std::string figurePicture(const Monster& monster);
 
+/// Puts the drum of note speeds on "pnl_drum", to be turned by "ui_btn_speed".
+void mountSpeedDrum(Widget& ui);
+
 } // namespace qen

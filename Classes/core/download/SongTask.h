@@ -1,0 +1,11 @@
+// How a song or a chart is downloaded.
+#pragma once
+
+#include "core/download/AssetsManagerEx.h"
+
+namespace qen {
+
+/// Fetches the package of that name into the writable directory, unless the installed one is current.
+AssetsManagerEx::DownLoadInfo songTask(const std::string& name);
+
+} // namespace qen

@@ -1,0 +1,104 @@
+// Tasks, mail, settings and the tower, where a journey cannot set the scene or see the outcome.
+#include "common_widget/list/ListView.h"
+#include "core/GameManager.h"
+#include "data/StaticData.h"
+#include "engine/io/Clock.h"
+#include "hub/mail/EmailLayer.h"
+#include "hub/settings/DownloadLayer.h"
+#include "hub/tasks/Tasks.h"
+#include "tests/support/GameTest.h"
+
+namespace qen::drive {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+
+TEST(TaskOrder, FinishedComeFirstThenByCodeAndOfEqualsTheLater)
+{
+    std::vector<TaskEntry> tasks{{"1105", 0, true}, {"1101"}, {"1102", 0, true}, {"2101"}, {""}};
+    sortMissionData(tasks, 1);
+    const auto code = [](const char* text) { return Field(&TaskEntry::code, text); };
+    EXPECT_THAT(tasks, ElementsAre(code("1102"), code("1105"), code(""), code("2101"), code("1101")));
+}
+
+TEST(TaskOrder, HoldsForHundredsOfTasks)
+{
+    constexpr int Count = 300;
+    std::vector<TaskEntry> tasks;
+    for (int number = Count - 1; number >= 0; --number)
+        tasks.push_back({std::to_string(72100000 + number), number});
+    sortMissionData(tasks, 0);
+    for (int number = 0; number < Count; ++number)
+        ASSERT_EQ(tasks[number].progress, number);
+}
+
+TEST_F(VeteranTest, AMailsAgeIsToldInItsLargestUnit)
+{
+    const std::pair<int, const char*> cases[] = {{59, "1 min ago"}, {3599, "59 min ago"},   {3600, "1 h ago"},
+                                                 {86399, "23 h ago"}, {30 * 86400, "30 d ago"}, {-5, "1 min ago"}};
+    for (const auto& [seconds, words] : cases)
+        EXPECT_EQ(EmailLayer::getSubtractTime(Clock::wallMs() - 1000LL * seconds), words);
+}
+
+TEST_F(VeteranTest, APageOfMailIsAskedForOnce)
+{
+    open("EmailLayer", {});
+    auto* list = dynamic_cast<ListView*>(Stage::find("table_list_item").at(0)->children().at(0).get());
+    ASSERT_NE(list, nullptr);
+    // Every request now leaves a line in the log.
+    run({"server down"});
+    list->scrollToItem(list->count() - 1);
+    list->refresh();
+    list->refresh();
+    run({"wait 1", "logged response failed"});
+    EXPECT_FALSE(m_driver.log().findNext("response failed"));
+    run({"server up", R"(tap "Retry")", "state emailList.# 20"});
+}
+
+TEST_F(VeteranTest, TheSwitchesTurnMusicAndEffectsOffOneByOne)
+{
+    open("SettingLayer", {});
+    run({"tap ui_btn_music"});
+    EXPECT_FALSE(game().isMusicOn());
+    EXPECT_TRUE(game().isEffectOn());
+    run({"tap ui_btn_effect", "tap ui_btn_music"});
+    EXPECT_TRUE(game().isMusicOn());
+    EXPECT_FALSE(game().isEffectOn());
+}
+
+TEST_F(VeteranTest, OnlyFinishedWorldsHaveASongPackAndNoSongComesTwice)
+{
+    const auto packs = DownloadLayer::createFileList(tables());
+    const auto id = [](int code) { return Field(&DownloadLayer::LevelFile::id, code); };
+    ASSERT_THAT(packs, ElementsAre(id(101), id(102), id(103), id(3)));
+    EXPECT_THAT(packs[0].songs, ElementsAre("neon_steps_ogg", "echo_alley_ogg", "midnight_metro_ogg"));
+}
+
+TEST_F(VeteranTest, TheTowerRefusesAFullBag)
+{
+    open("ChallengeConfirmLayer", {});
+    player()["attribute"]["bagLimit"] = player().getGoodsCount();
+    run({"tap ui_btn_begin", R"(until "Your bag is too full")", "absent AssistLayer"});
+}
+
+TEST_F(VeteranTest, TheTowerStandsWithoutARevivePriceOrAMonsterRecord)
+{
+    open("ChallengeConfirmLayer", {});
+    Request("battle.prepare").send([](const Reply& prepared) {
+        const JsonView floor = player().m_challengeInfo;
+        Request("battle.fail")
+            .param("seed", prepared.data()["seed"].asString())
+            .param("refreshCheck", fmt::format("{}-{}", floor["point"].asString(), floor["defender"].asUInt64()))
+            .send();
+    });
+    run({"wait 1", "tap ui_btn_return"});
+    StaticData& data = StaticData::getInstance();
+    data.m_reviveCny.clear();
+    data.m_monsterMap.clear();
+    open("ChallengeConfirmLayer", {});
+    run({"until ui_btn_revive", "absent ui_atl_revive_num"});
+}
+
+} // namespace
+} // namespace qen::drive
