@@ -35,7 +35,7 @@ TEST(TaskOrder, HoldsForHundredsOfTasks)
 
 TEST_F(VeteranTest, AMailsAgeIsToldInItsLargestUnit)
 {
-    const std::pair<int, const char*> cases[] = {{59, "1 min ago"}, {3599, "59 min ago"},   {3600, "1 h ago"},
+    const std::pair<int, const char*> cases[] = {{59, "1 min ago"},   {3599, "59 min ago"},     {3600, "1 h ago"},
                                                  {86399, "23 h ago"}, {30 * 86400, "30 d ago"}, {-5, "1 min ago"}};
     for (const auto& [seconds, words] : cases)
         EXPECT_EQ(EmailLayer::getSubtractTime(Clock::wallMs() - 1000LL * seconds), words);
