@@ -13,6 +13,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fPIC 
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 raises these falsely inside std::string and std::optional.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+    # A bundled source file is not a header, though it is included like one.
+    add_compile_options(-Wno-subobject-linkage)
 endif()
 include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/Classes)
 

@@ -8,7 +8,6 @@
 namespace qen::server {
 namespace {
 
-constexpr int WhiteBlade = 10100000;
 constexpr int GoldGloves = 10500005;
 constexpr int SabreShard = 50200000;
 constexpr int BronzeCase = 12900001;

@@ -9,8 +9,6 @@
 namespace qen::server {
 namespace {
 
-constexpr int FirstStage = 60000001;
-constexpr int WhiteBlade = 10100000;
 constexpr int PurpleBlade = 10400000;
 constexpr int PurpleJacket = 10400001;
 constexpr int PowerChord = 22001000;

@@ -12,6 +12,9 @@
 
 namespace qen::server {
 
+constexpr int FirstStage = 60000001;
+constexpr int WhiteBlade = 10100000;
+
 class SandboxTest : public testing::Test {
 protected:
     /// Noon of Saturday, 1 March 2025, in the game's time zone.

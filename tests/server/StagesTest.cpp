@@ -9,7 +9,6 @@
 namespace qen::server {
 namespace {
 
-constexpr int FirstStage = 60000001;
 constexpr int SecondStage = 60000002;
 constexpr int FirstElite = 60000003;
 constexpr int FirstBoss = 60000023;

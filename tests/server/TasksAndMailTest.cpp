@@ -7,7 +7,6 @@
 namespace qen::server {
 namespace {
 
-constexpr int FirstStage = 60000001;
 constexpr int FirstMission = 71100001;
 constexpr int ComboOf50 = 74000001;
 constexpr int ComboOf100 = 74000002;

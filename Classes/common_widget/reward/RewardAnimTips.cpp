@@ -10,7 +10,7 @@ namespace qen {
 namespace {
 
 const Vec2 PrizePlace{320, 568};
-constexpr float RevealTime = 1;
+constexpr float OpeningTime = 1;
 constexpr float RattleTime = 2.3F;
 
 } // namespace
@@ -58,9 +58,9 @@ void RewardAnimTips::onTouchEnded(const Touch&)
 void RewardAnimTips::reveal()
 {
     m_ui->show("Image_iconBg");
-    m_ui->node("Image_iconBg").runAction(fadeIn(RevealTime));
+    m_ui->node("Image_iconBg").runAction(fadeIn(OpeningTime));
     showTitle();
-    m_ui->scheduleOnce(RevealTime, [this] {
+    m_ui->scheduleOnce(OpeningTime, [this] {
         if (m_prize)
             m_prize->enabled();
         m_ui->show("lbl_continue");
@@ -77,7 +77,7 @@ void RewardAnimTips::showTitle()
 
     Node& title = m_ui->node(source() == RewardSource::BoxOpened ? "img_get" : "img_combine");
     title.setVisible(true);
-    title.runAction(fadeIn(RevealTime));
+    title.runAction(fadeIn(OpeningTime));
     Unveiling::celebrate(*m_ui, PrizePlace);
 }
 
@@ -87,7 +87,7 @@ void RewardAnimTips::showSuitTitle(std::string_view picture)
     const auto title = m_ui->add<Sprite>(picture);
     title->setPosition(PrizePlace);
     title->setOpacity(0);
-    title->runAction(spawn(moveBy(RevealTime, {0, 160}), fadeIn(RevealTime)));
+    title->runAction(spawn(moveBy(OpeningTime, {0, 160}), fadeIn(OpeningTime)));
 }
 
 } // namespace qen

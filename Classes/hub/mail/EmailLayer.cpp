@@ -10,7 +10,7 @@
 namespace qen {
 namespace {
 
-constexpr float SlideDistance = 200;
+constexpr float MailSlideDistance = 200;
 
 JsonView mails()
 {
@@ -59,7 +59,7 @@ void EmailLayer::onEnter()
                              .row = "all_ui_layout_res/ui_layout_email_info.json",
                              .empty = "mail_empty",
                              .gap = 9,
-                             .slideIn = SlideDistance,
+                             .slideIn = MailSlideDistance,
                              .fill = [this](Widget& row, int index) { showMail(row, index); },
                              .tap = openMail});
     requestPage();

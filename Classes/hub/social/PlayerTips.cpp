@@ -21,7 +21,7 @@ namespace qen {
 namespace {
 
 constexpr std::size_t CachedCards = 20;
-constexpr std::int64_t FreshMs = 120'000;
+constexpr std::int64_t CardFreshMs = 120'000;
 
 int countSuit(JsonView wears, int suit)
 {
@@ -72,7 +72,7 @@ void PlayerTips::onEnter()
         return;
     const std::uint64_t id = enterArg()[1].asId();
     const auto cached = std::ranges::find(m_cache, id, &PlayerData::id);
-    if (cached != m_cache.end() && Clock::wallMs() - cached->fetchedAt < FreshMs)
+    if (cached != m_cache.end() && Clock::wallMs() - cached->fetchedAt < CardFreshMs)
         createScene(cached->card);
     else
         Request("player.view").param("id", id).paramsFirst().send(this, &PlayerTips::onViewed, OwnCodes);

@@ -25,7 +25,7 @@ constexpr std::array Tabs{Tab{"point.globalRank", "worldRank"}, Tab{"point.frien
 constexpr int WorldTab = 0;
 constexpr int Medals = 3;
 constexpr int NotRanked = -1;
-constexpr int LayoutPriority = 1;
+constexpr int RankingPriority = 1;
 
 void storeRanking(const char* section, JsonView data)
 {
@@ -54,7 +54,7 @@ void RankingLayer::clearData()
 void RankingLayer::build()
 {
     clearData();
-    m_ui = add<Layout>("all_ui_layout_res/ui_layout_ranking.json", LayoutPriority);
+    m_ui = add<Layout>("all_ui_layout_res/ui_layout_ranking.json", RankingPriority);
     m_ui->onTap("ui_btn_Return", [] { hub().replaceLayer("FightConfirm"); });
     m_tabs = TabRow(*m_ui, {"ui_btn_world", "ui_btn_friend"}, [this](int tab) { requestRanking(tab); });
     m_table = addList(*m_ui, {.panel = "Panel_Table",

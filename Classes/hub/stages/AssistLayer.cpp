@@ -11,7 +11,7 @@ namespace {
 
 /// With no more than so many left, new ones are fetched.
 constexpr int FewCandidates = 4;
-constexpr float RowGap = 10;
+constexpr float CandidateGap = 10;
 
 bool isFriend(JsonView candidate)
 {
@@ -59,7 +59,7 @@ void AssistLayer::onEnter()
     m_list = addList(*m_ui, {.panel = "Panel_List",
                              .row = PlayerRowLayout,
                              .empty = "assist_empty",
-                             .gap = RowGap,
+                             .gap = CandidateGap,
                              .slideIn = RowSlideDistance,
                              .fill = [this](Widget& row, int index) { setInfoPanel(row, index); }});
     if (std::ssize(m_candidates) > FewCandidates)

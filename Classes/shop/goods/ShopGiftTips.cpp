@@ -11,7 +11,7 @@ namespace {
 
 constexpr int TouchPriority = -1;
 
-void showPrice(Widget& ui, const ShopItem& pack)
+void showPackPrice(Widget& ui, const ShopItem& pack)
 {
     ui.show("pnl_hasDiscount", pack.isDiscounted());
     ui.show("pnl_noDiscount", !pack.isDiscounted());
@@ -37,7 +37,7 @@ void ShopGiftTips::onEnter()
     const auto ui = content().add<Layout>("ui_layout_shop/ui_layout_gift_tips.json", TouchPriority);
     ui->image("img_pack").setPicture(pack.icon.empty() ? "" : "icon/" + pack.icon);
     ui->setText("lbl_info", text("gift_contains", pack.name));
-    showPrice(*ui, pack);
+    showPackPrice(*ui, pack);
     listContents(*ui, pack.rewards);
 
     ui->button("btn_buy").setActive(!pack.rewards.empty());
