@@ -1,0 +1,84 @@
+#include "engine/io/Files.h"
+#include "engine/net/HttpClient.h"
+#include "hub/guide/NewbieGuide.h"
+#include "tests/support/ScreenTest.h"
+#include "tests/support/TemporaryDirectory.h"
+
+namespace qen {
+
+/// A guide with a point script of the test's own, over a screen with one button at (100, 100).
+class ScriptedGuide : public ScreenTest {
+protected:
+    ScriptedGuide()
+    {
+        Files::setWritableDir(m_home.path());
+        const auto ui = layoutOf(R"({"children": [{"name": "btn", "rect": [50, 50, 100, 100]}]})");
+        ui->onTap("btn", [this] { ++m_taps; });
+        m_screen->addChild(ui);
+    }
+
+    ~ScriptedGuide() override { HttpClient::getInstance().shutdown(); }
+
+    void start(const std::string& rows, int step = 201)
+    {
+        Files::write(Files::writablePath("GuideSteps.csv"), "header\n" + rows);
+        m_guide->initGuide();
+        m_guide->setStepId(step, false);
+        m_guide->goOn();
+        wait(0.1F);
+    }
+
+    static void tapAndWait(Vec2 from, Vec2 to)
+    {
+        drag(from, to);
+        wait(0.1F);
+    }
+
+    const Vec2 Inside{100, 100};
+    const Vec2 Outside{400, 400};
+    TemporaryDirectory m_home;
+    std::shared_ptr<NewbieGuide> m_guide = make<NewbieGuide>();
+    int m_taps = 0;
+};
+
+TEST_F(ScriptedGuide, PassesOnOnlyAWholeTapOnTheHighlightAfterItsDelay)
+{
+    start("201,50,50,150,150,1,Tap it,1,1000,0\n299,0,0,0,0,1,,2,0,0\n");
+    tapAndWait(Inside, Inside);
+    wait(1);
+    tapAndWait(Inside, Outside);
+    tapAndWait(Outside, Inside);
+    EXPECT_EQ(m_taps, 0);
+
+    tapAndWait(Inside, Inside);
+    EXPECT_EQ(m_taps, 1);
+    EXPECT_EQ(m_guide->stepId(), 299);
+}
+
+TEST_F(ScriptedGuide, ADamagedScriptClosesItsChapterAndFreesTheScreen)
+{
+    const std::string speech = "201,0,0,0,0,1,Hello,3,0,0\n";
+    for (const std::string& rows :
+         {speech, speech + "202,1,2\n203,0,0,0,0,1,Never,3,0,0\n", speech + "301,0,0,0,0,1,Early,3,0,0\n",
+          speech + "299,0,0,0,0,1,Stuck,3,0,0\n", std::string("201,900,0,990,50,1,Off screen,1,0,0\n"),
+          std::string("205,0,0,0,0,1,No start,3,0,0\n")}) {
+        SCOPED_TRACE(rows);
+        start(rows);
+        tapAndWait(Outside, Outside);
+        EXPECT_EQ(m_guide->stepId(), 299);
+        m_taps = 0;
+        tapAndWait(Inside, Inside);
+        EXPECT_EQ(m_taps, 1);
+    }
+}
+
+TEST_F(ScriptedGuide, StepsAsideForAnAlert)
+{
+    start("201,50,50,150,150,1,Tap it,1,0,0\n");
+    showSystemDialog("Oops", AlertOk);
+    press("SystemDialogLayer", "ui_btn_ok_0");
+    EXPECT_FALSE(isOpen("SystemDialogLayer"));
+    EXPECT_TRUE(m_guide->isPlaying());
+}
+
+} // namespace qen
