@@ -1,18 +1,11 @@
 #include "server/gate/Digests.h"
 
-#include <md5.h>
 #include <sha2.h>
 
 #include <array>
 #include <cstdint>
 
 namespace qen::server {
-
-std::string md5Of(std::string_view bytes)
-{
-    std::array<char, MD5_DIGEST_STRING_LENGTH> text{};
-    return MD5Data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), text.data());
-}
 
 std::string digestOf(std::string_view bytes)
 {

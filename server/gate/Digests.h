@@ -1,4 +1,4 @@
-// Digests, as lower-case hexadecimal texts.
+// Digests of secrets, as lower-case hexadecimal texts.
 #pragma once
 
 #include <string>
@@ -6,8 +6,6 @@
 
 namespace qen::server {
 
-/// For versions and the check value, where the protocol asks for it.
-std::string md5Of(std::string_view bytes);
 /// SHA-256: what is stored or compared in place of a secret.
 std::string digestOf(std::string_view bytes);
 

@@ -3,6 +3,7 @@
 #include "data/Deployment.h"
 #include "server/frame/Refusal.h"
 #include "server/gate/Digests.h"
+#include "engine/io/Md5.h"
 
 #include <fmt/format.h>
 

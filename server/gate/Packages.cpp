@@ -1,7 +1,7 @@
 #include "server/gate/Packages.h"
 
 #include "engine/io/Files.h"
-#include "server/gate/Digests.h"
+#include "engine/io/Md5.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,7 +3,7 @@
 #include "data/Deployment.h"
 #include "engine/io/Clock.h"
 #include "server/Options.h"
-#include "server/gate/Digests.h"
+#include "engine/io/Md5.h"
 
 #include <httplib.h>
 

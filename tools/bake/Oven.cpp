@@ -3,8 +3,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "tools/bake/Sources.h"
-
-#include <md5.h>
+#include "engine/io/Md5.h"
 
 #include <algorithm>
 #include <atomic>
@@ -109,7 +108,7 @@ Outcome runJobs(const Jobs& jobs, const fs::path& buildFolder, std::string_view 
     Json::Value ledger(Json::objectValue);
     std::vector<Task> tasks;
     for (const Job& job : jobs) {
-        const std::string hash = hashOf(job.inputs + std::string(recipeVersion));
+        const std::string hash = md5Of(job.inputs + std::string(recipeVersion));
         const JsonView record = JsonView(oldLedger)[job.outputs.front()];
         if (record["hash"].asString() == hash && std::ranges::all_of(job.outputs, exists))
             ledger[job.outputs.front()] = record.value();
@@ -133,12 +132,6 @@ Outcome runJobs(const Jobs& jobs, const fs::path& buildFolder, std::string_view 
     writeIfChanged(buildFolder / PictureIndex, pictureIndexOf(ledger));
     writeIfChanged(buildFolder / Ledger, toJsonText(ledger));
     return outcome;
-}
-
-std::string hashOf(std::string_view bytes)
-{
-    char digits[MD5_DIGEST_STRING_LENGTH];
-    return MD5Data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), digits);
 }
 
 } // namespace qen::bake

@@ -17,7 +17,4 @@ struct Outcome {
 /// makes. All jobs are out of date when `recipeVersion` changes. Throws when two jobs name the same output.
 Outcome runJobs(const Jobs& jobs, const fs::path& buildFolder, std::string_view recipeVersion);
 
-/// The MD5 of `bytes` in hexadecimal.
-std::string hashOf(std::string_view bytes);
-
 } // namespace qen::bake

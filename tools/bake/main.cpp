@@ -3,6 +3,7 @@
 #include "tools/bake/Oven.h"
 #include "tools/bake/Recipes.h"
 #include "tools/bake/Sources.h"
+#include "engine/io/Md5.h"
 
 using namespace qen::bake;
 
@@ -29,7 +30,7 @@ try {
         return 2;
     }
     const Jobs jobs = planEverything(argv[1]);
-    const Outcome outcome = runJobs(jobs, argv[2], hashOf(readSource("/proc/self/exe")));
+    const Outcome outcome = runJobs(jobs, argv[2], qen::md5Of(readSource("/proc/self/exe")));
     for (const std::string& error : outcome.errors)
         fmt::print(stderr, "{}\n", error);
     if (outcome.baked > 0)
