@@ -5,13 +5,9 @@
 #include "data/ItemType.h"
 #include "engine/ui/Widget.h"
 
-#include <array>
 #include <span>
 
 namespace qen {
-
-/// The five figures of a hero or a piece, in the order in which they are listed.
-inline constexpr std::array FigureNames = {"atk", "matk", "def", "mdef", "hp"};
 
 /// The enter argument [FreshStart] opens a screen with nothing chosen.
 constexpr int FreshStart = 100;

@@ -9,8 +9,6 @@
 #include "server/hero/Views.h"
 #include "server/hero/Wallet.h"
 
-#include <algorithm>
-
 namespace qen::server {
 namespace {
 
@@ -69,17 +67,6 @@ Json::Value drink(Call& call)
 
 // Boxes
 
-/// Equal finds become one entry.
-void addFind(std::vector<SubItem>& finds, const SubItem& item)
-{
-    const auto same = std::ranges::find_if(
-        finds, [&](const SubItem& earlier) { return earlier.type == item.type && earlier.code == item.code; });
-    if (same == finds.end())
-        finds.push_back(item);
-    else
-        same->amount += item.amount;
-}
-
 std::vector<SubItem> unpack(Call& call, const TreasureBox& box, int boxes)
 {
     const std::vector<SubItem>& drops = call.tables.own<BoxContents>()[box.code].drops;
@@ -87,10 +74,10 @@ std::vector<SubItem> unpack(Call& call, const TreasureBox& box, int boxes)
     std::vector<SubItem> finds;
     if (box.dropType == BoxContents::GivesAll) {
         for (const SubItem& drop : drops)
-            addFind(finds, {drop.type, drop.code, drop.amount * boxes});
+            gather(finds, SubItem{drop.type, drop.code, drop.amount * boxes});
     } else {
         for (int draw = 0; draw < box.size * boxes; ++draw)
-            addFind(finds, call.random.pick(drops));
+            gather(finds, call.random.pick(drops));
     }
     return finds;
 }

@@ -7,8 +7,6 @@
 #include "server/hero/Views.h"
 #include "server/hero/Wallet.h"
 
-#include <algorithm>
-
 namespace qen::server {
 namespace {
 
@@ -40,18 +38,6 @@ Json::Value outcome(Hero& hero, const Piece& piece)
 const EquipmentAttach* gradeOf(const Tables& tables, const Piece& piece, int attach)
 {
     return tables.m_equipmentAttachMap.find(EquipmentAttach::keyOf(piece.code, attach));
-}
-
-/// Adds to a list, so that each kind of item is in it once.
-void gather(Items& heap, const Items& more)
-{
-    for (const SubItem& item : more) {
-        const auto same = std::ranges::find(heap, item.code, &SubItem::code);
-        if (same == heap.end())
-            heap.push_back(item);
-        else
-            same->amount += item.amount;
-    }
 }
 
 // Levels
@@ -209,7 +195,7 @@ void refundGrades(Hero& hero, const Piece& piece, Items& returned)
         earn(hero, ItemType::Coins, grade.coins);
         gather(returned, grade.stuffs);
         if (grade.equipment)
-            gather(returned, {{ItemType::Equipment, piece.code, 1}});
+            gather(returned, SubItem{ItemType::Equipment, piece.code, 1});
     }
 }
 

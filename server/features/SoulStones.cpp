@@ -15,6 +15,13 @@ constexpr Rc SlotLocked{2415};
 constexpr Rc WrongKindOfStone{2416};
 constexpr Rc SlotEmpty{2417};
 
+/// A changed stone or piece, with the figures that the hero's stones now give.
+Json::Value withPlayer(Hero& hero, Json::Value changed)
+{
+    changed["player"] = playerJson(hero);
+    return changed;
+}
+
 Stone& looseStone(Hero& hero, Id id)
 {
     Stone& stone = found(findStone(hero, id), NoSuchStone);
@@ -43,7 +50,7 @@ Json::Value devour(Call& call)
     for (const SoulStone_update* next = nextLevelOf(call.tables, stone); next && next->exp <= stone.exp;
          next = nextLevelOf(call.tables, stone))
         ++stone.level;
-    return toJson(stone);
+    return withPlayer(call.hero, toJson(stone));
 }
 
 int slotIn(const Call& call, const Piece& piece)
@@ -52,14 +59,6 @@ int slotIn(const Call& call, const Piece& piece)
     require(slot >= 0 && slot < StoneSlots && slot < std::ssize(call.tables.m_equipmentMap[piece.code].slot),
             BadRequest);
     return slot;
-}
-
-/// The piece, with the figures that its stones now give the hero.
-Json::Value changed(Hero& hero, const Piece& piece)
-{
-    Json::Value json = toJson(hero, piece);
-    json["player"] = playerJson(hero);
-    return json;
 }
 
 /// The stone that was in the slot goes back to the others.
@@ -72,7 +71,7 @@ Json::Value embed(Call& call)
     require(call.tables.m_soulStoneMap[stone.code].effectType == call.tables.m_equipmentMap[piece.code].slot[slot],
             WrongKindOfStone);
     piece.slots[slot] = stone.id;
-    return changed(call.hero, piece);
+    return withPlayer(call.hero, toJson(call.hero, piece));
 }
 
 Json::Value pryOff(Call& call)
@@ -81,7 +80,7 @@ Json::Value pryOff(Call& call)
     Id& held = piece.slots[slotIn(call, piece)];
     require(held != 0, SlotEmpty);
     held = 0;
-    return changed(call.hero, piece);
+    return withPlayer(call.hero, toJson(call.hero, piece));
 }
 
 const Feature::Registration Registered({

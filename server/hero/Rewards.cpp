@@ -9,6 +9,8 @@
 #include "server/hero/Views.h"
 #include "server/hero/Wallet.h"
 
+#include <algorithm>
+
 namespace qen::server {
 namespace {
 
@@ -52,6 +54,22 @@ Json::Value grant(Hero& hero, const std::vector<SubItem>& items)
         }
     }
     return rewards;
+}
+
+void gather(std::vector<SubItem>& heap, const SubItem& item)
+{
+    const auto same = std::ranges::find_if(
+        heap, [&](const SubItem& earlier) { return earlier.type == item.type && earlier.code == item.code; });
+    if (same == heap.end())
+        heap.push_back(item);
+    else
+        same->amount += item.amount;
+}
+
+void gather(std::vector<SubItem>& heap, const std::vector<SubItem>& items)
+{
+    for (const SubItem& item : items)
+        gather(heap, item);
 }
 
 void charge(Hero& hero, const std::vector<SubItem>& price, Rc lacking)

@@ -18,6 +18,10 @@ Json::Value grant(Hero& hero, const std::vector<SubItem>& items);
 /// The entry of one stack, currency or single piece.
 Json::Value grant(Hero& hero, SubItem item);
 
+/// Adds to a list in which each kind of item stands once.
+void gather(std::vector<SubItem>& heap, const SubItem& item);
+void gather(std::vector<SubItem>& heap, const std::vector<SubItem>& items);
+
 /// Takes stacks and currencies; refuses with `lacking` when any falls short.
 void charge(Hero& hero, const std::vector<SubItem>& price, Rc lacking);
 

@@ -58,18 +58,20 @@ void BagLayer::getDataFromServer(ItemAction action, const Json::Value& item, int
     }
 }
 
-void BagLayer::send(Request& request, std::function<void(JsonView)> onDone)
+void BagLayer::send(Request& request, Sequel onDone)
 {
     // The reply is wanted also while another screen is shown, and the bag lives as long as the game.
-    request.send(
-        [this, onDone = std::move(onDone)](const Reply& reply) {
-            if (!reply.ok())
-                return toast(reply.code() == LevelTooLow ? text("level_not_enough") : refusalText(reply.code()));
-            updateData(false);
-            if (onDone)
-                onDone(reply.data());
-        },
-        OwnCodes);
+    request.send([this, onDone = std::move(onDone)](const Reply& reply) { onHttpRequestCompleted(reply, onDone); },
+                 OwnCodes);
+}
+
+void BagLayer::onHttpRequestCompleted(const Reply& reply, const Sequel& onDone)
+{
+    if (!reply.ok())
+        return toast(reply.code() == LevelTooLow ? text("level_not_enough") : refusalText(reply.code()));
+    updateData(false);
+    if (onDone)
+        onDone(reply.data());
 }
 
 void BagLayer::sellEquipment(const Json::Value& item)
@@ -171,10 +173,13 @@ void BagLayer::sale(int qlty)
             player().removeEquipByIds(data["selled"]);
             updatePlayer(data);
         })
-        .send(this, [this](const Reply& reply) {
-            updateData(true);
-            floatSaleGains(reply.data());
-        });
+        .send(this, &BagLayer::onSale);
+}
+
+void BagLayer::onSale(const Reply& reply)
+{
+    updateData(true);
+    floatSaleGains(reply.data());
 }
 
 } // namespace qen

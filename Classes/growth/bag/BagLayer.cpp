@@ -78,7 +78,8 @@ void BagLayer::build()
 
     for (const BagTab tab : {BagTabEquipment, BagTabOther, BagTabFragments}) {
         const Rect area = m_ui->node(tab == BagTabEquipment ? "Panel_Table" : "Panel_Table_down").bounds();
-        m_lists[tab] = m_ui->node("ui_ctn_views").add<GoodsContainer>(tab, area);
+        m_lists[tab] = m_ui->node("ui_ctn_views").add<GoodsContainer>(area);
+        m_lists[tab]->setLayerId(tab);
         m_lists[tab]->setVisible(tab == m_tab);
     }
     showTabButtons();

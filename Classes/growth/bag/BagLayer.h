@@ -29,6 +29,9 @@ public:
     void updateBagLimit();
 
 private:
+    /// Gets the data of an item action's success, after the lists have been refreshed.
+    using Sequel = std::function<void(JsonView data)>;
+
     void onEnter() override;
     void onExit() override;
 
@@ -48,8 +51,9 @@ private:
     void drink(const Json::Value& medicine);
     void openBoxes(const Json::Value& box, int amount);
     void sale(int qlty);
-    /// Sends an item action; `onDone` gets the data of a success, after the lists have been refreshed.
-    void send(Request& request, std::function<void(JsonView data)> onDone = {});
+    void onSale(const Reply& reply);
+    void send(Request& request, Sequel onDone = {});
+    void onHttpRequestCompleted(const Reply& reply, const Sequel& onDone);
 
     std::shared_ptr<Layout> m_ui;
     TabRow m_tabs;

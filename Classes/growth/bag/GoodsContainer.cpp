@@ -6,9 +6,10 @@
 
 namespace qen {
 
-void GoodsContainer::init()
+void GoodsContainer::setLayerId(BagTab kind)
 {
     constexpr std::array EmptyTexts{"bag_no_equipment", "bag_no_items", "bag_no_fragments"};
+    m_kind = kind;
     m_table = add<GoodsTableView>(Size{m_area.width, m_area.height},
                                   GoodsTableView::Options{.levelLock = true, .empty = EmptyTexts[m_kind]});
     m_table->setPosition(m_area.x, m_area.y);

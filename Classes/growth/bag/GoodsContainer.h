@@ -9,16 +9,17 @@ enum BagTab { BagTabEquipment, BagTabOther, BagTabFragments, BagTabCount };
 
 class GoodsContainer : public Node {
 public:
-    GoodsContainer(BagTab kind, Rect area) : m_kind(kind), m_area(area) {}
-    void init() override;
+    explicit GoodsContainer(Rect area) : m_area(area) {}
 
+    /// Makes it the list of that tab.
+    void setLayerId(BagTab kind);
     /// With `reset` the list starts from the top; otherwise the same rows stay in view.
     void updateData(bool reset);
 
 private:
     std::vector<GoodsGroup> groups() const;
 
-    BagTab m_kind;
+    BagTab m_kind = BagTabEquipment;
     Rect m_area;
     std::shared_ptr<GoodsTableView> m_table;
 };

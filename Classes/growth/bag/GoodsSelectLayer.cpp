@@ -3,21 +3,15 @@
 #include "core/GameManager.h"
 #include "data/Items.h"
 #include "data/StaticData.h"
+#include "growth/Pieces.h"
 #include "growth/bag/BagLayer.h"
 
 namespace qen {
 namespace {
 
-constexpr int LowestSuitQuality = 2;
-
-bool isWorthRecasting(JsonView equipment)
-{
-    return equipment["attach"].asInt() >= 1 || equipment["level"].asInt() > 1 || equipment["suit"].asInt() > Suit::None;
-}
-
 bool fitsSuitPage(SuitPage page, JsonView equipment)
 {
-    if (tables().m_equipmentMap[codeOf(equipment)].qlty < LowestSuitQuality)
+    if (tables().m_equipmentMap[codeOf(equipment)].qlty < GreenQuality)
         return false;
     const int suit = equipment["suit"].asInt();
     switch (page) {
@@ -67,14 +61,18 @@ std::vector<GoodsGroup> candidatesFor(GoodsSelectPurpose purpose, int parameter)
 
 void GoodsSelectLayer::onEnter()
 {
-    const auto purpose = enterArg()[0].as<GoodsSelectPurpose>();
+    // A stage that was looked up from a piece's pop-up comes back here without an argument.
+    if (enterArg().isArray()) {
+        m_purpose = enterArg()[0].as<GoodsSelectPurpose>();
+        m_parameter = enterArg()[1].asInt();
+    }
     const auto ui = add<Layout>("all_ui_layout_res/ui_layout_goodsSelect.json");
-    ui->onTap("ui_btn_Return", [purpose] { goBack(purpose); });
+    ui->onTap("ui_btn_Return", [this] { goBack(m_purpose); });
 
     Node& panel = ui->node("pnl_list");
     const auto list = panel.add<GoodsTableView>(
-        panel.size(), GoodsTableView::Options{.clickMode = clickModeFor(purpose), .empty = "goods_select_empty"});
-    list->setContentData(candidatesFor(purpose, enterArg()[1].asInt()));
+        panel.size(), GoodsTableView::Options{.clickMode = clickModeFor(m_purpose), .empty = "goods_select_empty"});
+    list->setContentData(candidatesFor(m_purpose, m_parameter));
     list->updateData();
 }
 

@@ -18,6 +18,9 @@ public:
 private:
     void onEnter() override;
     void onExit() override;
+
+    GoodsSelectPurpose m_purpose = GoodsSelectPurpose::Wear;
+    int m_parameter = 0;
 };
 
 } // namespace qen

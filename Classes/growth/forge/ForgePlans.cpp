@@ -7,11 +7,6 @@
 namespace qen {
 namespace {
 
-const EquipmentAttach& gradeOf(JsonView piece, int higher = 0)
-{
-    return tables().m_equipmentAttachMap[EquipmentAttach::keyOf(codeOf(piece), piece["attach"].asInt() + higher)];
-}
-
 bool hasHighestGrade(JsonView piece)
 {
     return piece["attach"].asInt() >= tables().intSetting("equipmentMaxAttach");
@@ -37,7 +32,7 @@ int grown(int growth, float levelFactor, int base, float gradeFactor)
 /// A new piece of that kind, to show what is missing.
 Json::Value samplePiece(const Equipment& record)
 {
-    const FigureValues figures = {record.baseAtk, record.baseMatk, record.baseDef, record.baseMdef, record.baseHp};
+    const FigureValues figures = baseFiguresOf(record);
     Json::Value sample;
     sample["type"] = static_cast<int>(ItemType::Equipment);
     sample["code"] = std::to_string(record.code);
@@ -131,11 +126,6 @@ FigureValues bonusOf(const EquipmentAttach& grade)
 {
     const auto bonus = [](float factor) { return scaled(100, factor) - 100; };
     return {bonus(grade.atk), bonus(grade.matk), bonus(grade.def), bonus(grade.mdef), bonus(grade.hp)};
-}
-
-bool isWorthRecasting(JsonView piece)
-{
-    return piece["attach"].asInt() > 0 || piece["level"].asInt() > 1 || piece["suit"].asInt() > Suit::None;
 }
 
 int recastPrice(JsonView piece)

@@ -1,18 +1,13 @@
 // What the next step at the forge would bring a piece and cost the hero, by the tables and the bag as they are now.
 #pragma once
 
+#include "growth/Pieces.h"
 #include "growth/Workbench.h"
 
-#include <array>
 #include <string_view>
 #include <vector>
 
 namespace qen {
-
-struct EquipmentAttach;
-
-/// In the order of FigureNames.
-using FigureValues = std::array<int, FigureNames.size()>;
 
 struct Plan {
     /// The text key of what keeps the hero from taking the step; empty when nothing does.
@@ -51,7 +46,6 @@ struct SuitPlan : Plan {
 
 /// What a grade adds to each figure, in whole per cent.
 FigureValues bonusOf(const EquipmentAttach& grade);
-bool isWorthRecasting(JsonView piece);
 /// In diamonds.
 int recastPrice(JsonView piece);
 int dismantlingPrice();

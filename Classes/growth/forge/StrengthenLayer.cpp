@@ -17,7 +17,6 @@ namespace {
 constexpr int AtLevelLimit = 303;
 constexpr int RecastDiamondsLack = 322;
 constexpr Color DemandColor{255, 234, 0};
-constexpr int FigureCount = FigureNames.size();
 
 /// A figure, and what the next step adds; nothing is added with an empty `increase`.
 struct Reading {

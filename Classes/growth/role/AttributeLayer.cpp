@@ -6,7 +6,7 @@
 #include "data/InfoMap.h"
 #include "engine/io/Log.h"
 #include "engine/ui/Button.h"
-#include "growth/Workbench.h"
+#include "growth/Pieces.h"
 #include "growth/bag/BagLayer.h"
 #include "growth/bag/GoodsSelectPurpose.h"
 #include "growth/skill/SkillRules.h"

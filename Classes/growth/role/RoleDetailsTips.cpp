@@ -5,7 +5,7 @@
 #include "core/GameManager.h"
 #include "data/StaticData.h"
 #include "engine/ui/ScrollPane.h"
-#include "growth/Workbench.h"
+#include "growth/Pieces.h"
 
 #include <fmt/format.h>
 

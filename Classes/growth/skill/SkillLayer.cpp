@@ -1,34 +1,16 @@
 #include "growth/skill/SkillLayer.h"
 
-#include "common_widget/ScreenHelpers.h"
-#include "common_widget/item/Quality.h"
 #include "core/GameManager.h"
 #include "core/Request.h"
 #include "core/dialog/Alerts.h"
 #include "data/InfoMap.h"
 #include "data/Items.h"
 #include "engine/io/Log.h"
-#include "engine/scene/Sprite.h"
 #include "growth/bag/BagLayer.h"
 
 #include <fmt/format.h>
 
 namespace qen {
-namespace {
-
-void addUpgradeArrow(IconTile& tile)
-{
-    constexpr int ArrowOpacity = 230;
-    constexpr int ArrowZOrder = 6;
-    const auto arrow = make<Sprite>("all_ui_layout_res/skill_ui_img_up2.png");
-    arrow->setName("img_upgrade");
-    arrow->setOpacity(ArrowOpacity);
-    arrow->setPosition(34, 24);
-    tile.addChild(arrow, ArrowZOrder);
-    bob(*arrow, 10);
-}
-
-} // namespace
 
 void SkillLayer::onEnter()
 {
@@ -47,8 +29,8 @@ void SkillLayer::build()
 {
     m_ui = add<Layout>("all_ui_layout_res/ui_layout_skill.json");
     m_ui->onTap("ui_btn_return", [this] { goBack(); });
-    const auto fill = [this](Widget& cell, int index) { showSkill(cell, player().section("skills")[index]); };
-    m_table = addList(*m_ui, {.panel = "Panel_Table", .row = "tile_skill", .columns = GridColumns, .fill = fill});
+    Node& panel = m_ui->node("Panel_Table");
+    m_table = panel.add<SkillTableLayer>(panel.size());
 }
 
 void SkillLayer::showSkills()
@@ -58,22 +40,7 @@ void SkillLayer::showSkills()
     for (const JsonView skill : skills)
         learnt += idOf(skill) != 0 ? 1 : 0;
     m_ui->setText("ui_alt_count", fmt::format("{}/{}", learnt, skills.size()));
-    m_table->reload(skills.size());
-}
-
-void SkillLayer::showSkill(Widget& cell, JsonView skill) const
-{
-    const std::uint64_t id = idOf(skill);
-    const auto tile = IconTile::create(skill, isPicker() ? IconClickMode::SkillUpgrade : IconClickMode::SkillTips);
-    tile->showLevel();
-    tile->updateStatus(IconStatus::Locked, id == 0);
-    tile->updateStatus(IconStatus::Equipped, id != 0 && id == player().attribute("skill").asUInt64());
-    if (canAdvance(skill))
-        addUpgradeArrow(*tile);
-    cell.mount("pnl_icon", tile);
-
-    const ItemFacts facts = describeItem(skill);
-    showQualityName(cell.label("lbl_name"), facts.name, facts.qlty);
+    m_table->updateData(isPicker() ? IconClickMode::SkillUpgrade : IconClickMode::SkillTips);
 }
 
 void SkillLayer::onPopBack(const Value& result)

@@ -1,6 +1,5 @@
 #include "growth/skill/SkillTips.h"
 
-#include "common_widget/Markup.h"
 #include "common_widget/item/ItemCodes.h"
 #include "common_widget/item/Quality.h"
 #include "core/Roles.h"
@@ -9,24 +8,11 @@
 #include "data/StaticData.h"
 #include "engine/io/Log.h"
 #include "growth/skill/SkillRules.h"
+#include "growth/tips/CardParts.h"
 
 #include <fmt/format.h>
 
 namespace qen {
-namespace {
-
-/// Makes room for a description of more than one line.
-void fitDescription(Layout& ui)
-{
-    constexpr float FirstLineHeight = 20;
-    const float more = ui.label("ui_ttf_des").size().height - FirstLineHeight;
-    Node& ground = ui.node("ui_img_bg");
-    ground.setSize({ground.size().width, ground.size().height + more});
-    Node& buttons = ui.node("ui_move_item");
-    buttons.setY(buttons.position().y - more);
-}
-
-} // namespace
 
 void SkillTips::onEnter()
 {
@@ -52,23 +38,18 @@ void SkillTips::setTipsContent(Layout& ui) const
     ui.image("ui_img_trigger_type")
         .setPicture(fmt::format("all_ui_layout_res/skill_tips_trigger_type_{}.png", category.triggerType));
     ui.setText("ui_ttf_trigger_value", skill.triggerAmount);
-    setMarkup(ui.label("ui_ttf_des"), describeSkill(skill));
-    fitDescription(ui);
+    showDescription(ui, ui.label("ui_ttf_des"), describeSkill(skill));
 }
 
 void SkillTips::offerActions(Layout& ui)
 {
     const std::uint64_t id = idOf(m_skill);
     const bool onRoleScreen = scenes().getCurSceneName() == "MainScene" && hub().currentLayerName() == "AttributeLayer";
-    const auto offer = [&ui](std::string_view button, bool offered, Widget::Callback action) {
-        ui.show(button, offered);
-        ui.onTap(button, std::move(action));
-    };
-    offer("ui_btn_get", true, [this] { listDropStages(); });
-    offer("ui_btn_learn", id == 0, [this] { openUpgrade(); });
-    offer("ui_btn_up", id != 0, [this] { openUpgrade(); });
-    offer("ui_btn_selected", id != 0 && !onRoleScreen, [this, id] { close(IntegerU64{id}); });
-    offer("ui_btn_change", id != 0 && onRoleScreen, [this] { close(SkillTipsResult::Change); });
+    offer(ui, "ui_btn_get", true, [this] { listDropStages(); });
+    offer(ui, "ui_btn_learn", id == 0, [this] { openUpgrade(); });
+    offer(ui, "ui_btn_up", id != 0, [this] { openUpgrade(); });
+    offer(ui, "ui_btn_selected", id != 0 && !onRoleScreen, [this, id] { close(IntegerU64{id}); });
+    offer(ui, "ui_btn_change", id != 0 && onRoleScreen, [this] { close(SkillTipsResult::Change); });
 
     if (JsonView(m_skill)["demo"].asBool()) {
         Node& ground = ui.node("ui_img_bg");

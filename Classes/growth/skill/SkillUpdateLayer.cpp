@@ -79,7 +79,9 @@ void SkillUpdateLayer::readArgument()
     m_mode = argument.isArray() ? argument[0].as<SkillScreenMode>() : SkillScreenMode::NoSkill;
     if (const auto icon = argument[1].as<IconTile>())
         m_category = Skill::cateOf(codeOf(icon->item()));
-    if (!argument[2].asString().empty())
+    if (argument.isNull())
+        m_returnLayer = "GrowthLayer";
+    else if (!argument[2].asString().empty())
         m_returnLayer = argument[2].asString();
 }
 

@@ -8,6 +8,7 @@
 #include "data/Items.h"
 #include "data/StaticData.h"
 #include "engine/anim/Armature.h"
+#include "growth/Workbench.h"
 #include "growth/soul/SoulForecast.h"
 #include "growth/soul/SoulGrid.h"
 #include "growth/soul/SoulSelectTips.h"
@@ -28,7 +29,7 @@ void UpSoulLayer::onEnter()
     m_ui->onTap("btn_auto", [] { scenes().pushScene("SoulSelectTips"); });
     m_ui->onTap("btn_cancel", [this] { selectUpTo(0); });
     m_ui->onTap("btn_ok", [this] { onDevour(); });
-    m_ui->node("Image_changeBg").runAction(forever(sequence(fadeOut(1.1F), fadeIn(0.6F))));
+    blinkForever(m_ui->node("Image_changeBg"));
 
     gatherCandidates();
     const auto tickIfSelected = [this](SoulTile& tile) { tile.showTick(m_selected.contains(idOf(tile.getData()))); };
@@ -134,15 +135,19 @@ void UpSoulLayer::onDevour()
     if (m_selected.empty())
         return;
 
+    std::vector<std::uint64_t> ids;
     Json::Value devoured;
-    for (const std::uint64_t id : m_selected)
-        devoured.append(id);
+    for (const JsonView stone : JsonView(m_candidates)) {
+        if (m_selected.contains(idOf(stone)))
+            devoured.append(ids.emplace_back(idOf(stone)));
+    }
     Request("soulstone.devour")
         .param("id", idOf(m_stone))
-        .param("devourIds", fmt::to_string(fmt::join(m_selected, ",")))
+        .param("devourIds", fmt::to_string(fmt::join(ids, ",")))
         .apply([devoured](JsonView stone) {
             player().modifySoulStone(stone);
             player().removeSoulStoneByIds(devoured);
+            updatePlayer(stone);
         })
         .send(this, &UpSoulLayer::onDevoured, OwnCodes);
 }

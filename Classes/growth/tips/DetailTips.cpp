@@ -1,12 +1,13 @@
 #include "growth/tips/DetailTips.h"
 
-#include "common_widget/Markup.h"
 #include "common_widget/item/Quality.h"
 #include "core/GameManager.h"
 #include "core/Roles.h"
 #include "data/Items.h"
 #include "data/StaticData.h"
 #include "growth/bag/ItemRules.h"
+#include "growth/skill/SkillRules.h"
+#include "growth/tips/CardParts.h"
 
 #include <fmt/format.h>
 
@@ -20,26 +21,13 @@ void DetailTips::showCard(const Card& card)
     ui().image(card.quality).setPicture(qualityTag(facts.qlty));
     const ItemType kind = isFragment() ? tables().m_fragmentMap[codeOf(item())].itemType : typeOf(item());
     ui().image("ui_img_type").setPicture(DataManager::getTypeFntName(kind));
-    showDescription(ui().label(card.description), facts.desc);
+    showDescription(ui(), ui().label(card.description), facts.desc);
 
     ui().show("ui_img_bg", !isDemo());
     ui().show("ui_img_bg_n", isDemo());
     ui().show("ui_move_item", !isDemo());
     ui().setText("ui_fnt_coins", facts.sellCoins);
     ui().onTap("ui_btn_sell", [this] { sellStack(); });
-}
-
-void DetailTips::showDescription(Label& label, const std::string& description)
-{
-    constexpr float OneLine = 20;
-    setMarkup(label, description);
-    const float growth = label.size().height - OneLine;
-    for (const char* name : {"ui_img_bg", "ui_img_bg_n"}) {
-        Node& frame = ui().node(name);
-        frame.setSize({frame.size().width, frame.size().height + growth});
-    }
-    Node& foot = ui().node("ui_move_item");
-    foot.setY(foot.position().y - growth);
 }
 
 void SkillBooksTips::onEnter()
@@ -64,8 +52,8 @@ void SkillBooksTips::use()
 {
     for (const JsonView skill : player().section("skills")) {
         if (tables().m_skillCateMap[tables().m_skillMap[codeOf(skill)].cate].skillBook == codeOf(item())) {
-            hub().replaceLayer("SkillUpdateLayer",
-                               Value::array(ItemEntry::SkillPicked, IconTile::create(skill), hub().currentLayerName()));
+            hub().replaceLayer("SkillUpdateLayer", Value::array(SkillScreenMode::SkillGiven, IconTile::create(skill),
+                                                                hub().currentLayerName()));
             break;
         }
     }

@@ -21,9 +21,6 @@ protected:
     };
 
     void showCard(const Card& card);
-
-private:
-    void showDescription(Label& label, const std::string& description);
 };
 
 /// Skill books and their fragments.

@@ -10,22 +10,19 @@
 #include "data/Items.h"
 #include "data/StaticData.h"
 #include "engine/ui/Layout.h"
-#include "growth/Workbench.h"
+#include "growth/Pieces.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 namespace qen {
 namespace {
 
-constexpr int AttributeCount = std::ssize(FigureNames);
-
-std::array<int, AttributeCount> attributesOf(JsonView item, const Equipment& record)
+FigureValues figuresOf(JsonView item, const Equipment& record)
 {
-    std::array values{record.baseAtk, record.baseMatk, record.baseDef, record.baseMdef, record.baseHp};
+    FigureValues values = baseFiguresOf(record);
     if (item.has("atk"))
         std::ranges::transform(FigureNames, values.begin(), [item](const char* name) { return item[name].asInt(); });
     return values;
@@ -57,11 +54,6 @@ int suitPiecesWorn(JsonView item, const Equipment& record)
 
 } // namespace
 
-const EquipmentAttach& gradeOf(JsonView equipment)
-{
-    return tables().m_equipmentAttachMap[EquipmentAttach::keyOf(codeOf(equipment), equipment["attach"].asInt())];
-}
-
 void showAttributePage(Widget& page, JsonView item, const Equipment& record)
 {
     page.setText("ui_fnt_equip_level", record.userLevel);
@@ -69,16 +61,16 @@ void showAttributePage(Widget& page, JsonView item, const Equipment& record)
     page.setText("lbl_lore", record.sellDesc);
     showScoreChange(page, record);
 
-    const auto values = attributesOf(item, record);
+    const auto values = figuresOf(item, record);
     int row = 0;
-    for (int attribute = 0; attribute < AttributeCount; ++attribute) {
+    for (int attribute = 0; attribute < FigureCount; ++attribute) {
         if (values[attribute] <= 0)
             continue;
         Widget& line = page.widget(fmt::format("pnl_attr_{}", row));
         line.setVisible(true);
         line.image("img_sign").setPicture(fmt::format("growth/stat_{}.png", FigureNames[attribute]));
         line.setText(fmt::format("ui_fnt_attr_{}", row), text(fmt::format("ui_fnt_attr_{}", attribute)));
-        line.setText(fmt::format("ui_fnt_attr_{}", row + AttributeCount), values[attribute]);
+        line.setText(fmt::format("ui_fnt_attr_{}", row + FigureCount), values[attribute]);
         ++row;
     }
 }

@@ -8,9 +8,6 @@
 
 namespace qen {
 
-/// The record of an equipment's present grade.
-const EquipmentAttach& gradeOf(JsonView equipment);
-
 void showAttributePage(Widget& page, JsonView item, const Equipment& record);
 void showSuitPage(Widget& page, JsonView item, const Equipment& record);
 

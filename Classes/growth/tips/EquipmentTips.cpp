@@ -10,7 +10,9 @@
 #include "data/InfoMap.h"
 #include "data/Items.h"
 #include "data/StaticData.h"
+#include "growth/Pieces.h"
 #include "growth/bag/GoodsSelectPurpose.h"
+#include "growth/tips/CardParts.h"
 
 #include <fmt/format.h>
 
@@ -18,9 +20,6 @@
 
 namespace qen {
 namespace {
-
-constexpr int GreenQuality = 2;
-constexpr int BlueQuality = 3;
 
 /// By PageKind.
 constexpr std::array PageButtons{"ui_btn_att", "ui_btn_soul", "ui_btn_suit"};
@@ -80,19 +79,16 @@ void EquipmentTips::showActions()
     const bool choosing = below == "GoodsSelectLayer";
     const bool onRoleScreen = below == "AttributeLayer";
     const Value equip = Value::array(PopResultTips, ItemAction::Equip, icon());
-    const auto offer = [&panel = ui().widget("panel_equip")](const char* button, bool shown, Widget::Callback action) {
-        panel.show(button, shown);
-        panel.onTap(button, std::move(action));
-    };
+    Widget& panel = ui().widget("panel_equip");
 
-    offer("ui_btn_sell", !choosing, [this] { sellEquipment(); });
-    offer("ui_btn_strengthen", !choosing, [this, below] {
+    offer(panel, "ui_btn_sell", !choosing, [this] { sellEquipment(); });
+    offer(panel, "ui_btn_strengthen", !choosing, [this, below] {
         closeAndGoTo("StrengthenLayer", Value::array(ItemEntry::EquipmentFromTips, true, icon(), below));
     });
-    offer("ui_btn_exchange", onRoleScreen,
+    offer(panel, "ui_btn_exchange", onRoleScreen,
           [this] { closeAndGoTo("GoodsSelectLayer", Value::array(GoodsSelectPurpose::Wear, record().bodyPos)); });
-    offer("ui_btn_equip", !choosing && !onRoleScreen, [this, equip] { close(equip); });
-    offer("ui_btn_select", choosing && !player().isWeared(item()), [this, equip] {
+    offer(panel, "ui_btn_equip", !choosing && !onRoleScreen, [this, equip] { close(equip); });
+    offer(panel, "ui_btn_select", choosing && !player().isWeared(item()), [this, equip] {
         close(equip);
         hub().replaceLayer("AttributeLayer");
     });
@@ -203,8 +199,7 @@ void EquipmentTips::sendStoneChange(Request request)
     const auto takeSlots = [](JsonView equipment) {
         if (Json::Value* own = player().findItem(equipment))
             memberOf(*own, "slot") = equipment["slot"].value();
-        if (equipment.has("player"))
-            updatePlayer(equipment);
+        updatePlayer(equipment);
     };
     const auto showSlots = [this](const Reply& reply) {
         if (!reply.ok())

@@ -13,6 +13,7 @@
 #include "data/Items.h"
 #include "data/StaticData.h"
 #include "hub/stages/FightEntryKind.h"
+#include "hub/stages/StageProgress.h"
 
 #include <fmt/format.h>
 
@@ -21,23 +22,21 @@
 namespace qen {
 namespace {
 
-/// Where the section "points" keeps the player's progress on a stage.
-struct StagePlace {
-    explicit StagePlace(const PointBase& stage)
-        : pointsKey(stage.type == PointType::Hard ? PointsKey::Hard : std::to_string(stage.world)),
-          mapKey(std::to_string(stage.type == PointType::Hard ? stage.world : stage.map)),
-          index(indexOfCode(list(), stage.code))
-    {
-    }
+/// Its index is -1 until the player has reached the stage.
+StagePlace placeOf(const PointBase& stage)
+{
+    const bool hard = stage.type == PointType::Hard;
+    StagePlace place{.key = hard ? PointsKey::Hard : std::to_string(stage.world),
+                     .map = std::to_string(hard ? stage.world : stage.map),
+                     .index = -1};
+    place.follow(stage.code);
+    return place;
+}
 
-    JsonView list() const { return player().section("points")[pointsKey][mapKey]; }
-    JsonView progress() const { return list()[index]; }
-    bool isReached() const { return index >= 0; }
-
-    std::string pointsKey;
-    std::string mapKey;
-    int index;
-};
+bool isReached(const StagePlace& place)
+{
+    return place.index >= 0;
+}
 
 const PointNormal& stageOf(int code)
 {
@@ -48,14 +47,14 @@ void showGrade(ImageWidget& mark, const StagePlace& place)
 {
     constexpr float MedalScale = 0.3F;
     const int grade = place.progress()["grade"].asInt();
-    mark.setPicture(place.isReached() ? fmt::format("ui_layout_account/account_point_ui_img_{}.png", grade)
-                                      : "dynimic_load_res/itemget_weikaiqi.png");
+    mark.setPicture(isReached(place) ? fmt::format("ui_layout_account/account_point_ui_img_{}.png", grade)
+                                     : "dynimic_load_res/itemget_weikaiqi.png");
     mark.setScale(grade < 1 ? 1 : MedalScale);
 }
 
 void showStage(Widget& row, const PointBase& stage)
 {
-    const StagePlace place(stage);
+    const StagePlace place = placeOf(stage);
     const Monster* monster = tables().m_monsterMap.find(stage.monster);
     row.image("head_box").setPicture(monster ? fmt::format("icon/monster/{}.jpg", monster->icon) : "");
     row.setText("ui_fnt_name", stage.name);
@@ -66,7 +65,7 @@ void showStage(Widget& row, const PointBase& stage)
     row.setText("ui_fnt_count",
                 fmt::format("{}/{}", stage.playLimit - place.progress()["playTimes"].asInt(), stage.playLimit));
     showGrade(row.image("ui_img_grade"), place);
-    row.setTouchEnabled(place.isReached());
+    row.setTouchEnabled(isReached(place));
 }
 
 } // namespace
@@ -104,7 +103,7 @@ int ItemGetListTips::findSources(ItemType type, int code)
         m_stages = record.sourcePoints;
         std::erase_if(m_stages, [](int stage) { return !tables().m_pointNormalMap.contains(stage); });
         std::ranges::sort(m_stages, {},
-                          [](int stage) { return std::pair(!StagePlace(stageOf(stage)).isReached(), stage); });
+                          [](int stage) { return std::pair(!isReached(placeOf(stageOf(stage))), stage); });
         // The tables write "0" for no text.
         m_note = record.sourceDesc.size() > 1 ? record.sourceDesc : "";
         return record.sourceFragment;
@@ -156,12 +155,12 @@ void ItemGetListTips::goToStage(int index)
     const PointBase& stage = stageOf(m_stages[index]);
     if (stage.type == PointType::Hard && !isSystemOpen(Feature::HardLevel, "unlock_at"))
         return;
-    const StagePlace place(stage);
+    const StagePlace place = placeOf(stage);
     close();
     // The item's own pop-up may still be open below.
     scenes().popScene(closedWithoutAction());
-    hub().replaceLayer("FightConfirm", Value::array(FightEntryKind::ItemSource, place.pointsKey, place.mapKey,
-                                                    place.index, hub().currentLayerName()));
+    hub().replaceLayer("FightConfirm", Value::array(FightEntryKind::ItemSource, place.key, place.map, place.index,
+                                                    hub().currentLayerName()));
 }
 
 } // namespace qen

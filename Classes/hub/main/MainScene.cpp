@@ -171,7 +171,7 @@ void MainScene::updateData()
         return;
     m_topBar->showHero();
     m_power->restIfFull();
-    if (m_current)
+    if (m_current && m_current->isOnStage())
         m_current->updateLayerData();
 }
 

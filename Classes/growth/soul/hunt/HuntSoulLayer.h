@@ -4,8 +4,8 @@
 
 #include "common_widget/list/ListView.h"
 #include "core/Request.h"
-#include "growth/soul/HuntCarousel.h"
 #include "growth/soul/SoulScreen.h"
+#include "growth/soul/hunt/HuntCarousel.h"
 
 #include <optional>
 

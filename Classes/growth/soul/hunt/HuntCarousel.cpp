@@ -1,4 +1,4 @@
-#include "growth/soul/HuntCarousel.h"
+#include "growth/soul/hunt/HuntCarousel.h"
 
 #include <algorithm>
 #include <utility>

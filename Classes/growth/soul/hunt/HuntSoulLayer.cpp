@@ -1,4 +1,4 @@
-#include "growth/soul/HuntSoulLayer.h"
+#include "growth/soul/hunt/HuntSoulLayer.h"
 
 #include "common_widget/item/ItemCodes.h"
 #include "core/GameManager.h"
@@ -9,6 +9,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/io/Sound.h"
+#include "growth/Workbench.h"
 #include "growth/soul/SoulGrid.h"
 
 #include <fmt/format.h>
@@ -124,7 +125,7 @@ void HuntSoulLayer::setHuntingAllowed(bool allowed)
 
 bool HuntSoulLayer::canAfford(int coins) const
 {
-    if (player().attribute("coins").asInt() < coins)
+    if (!canPay(coins, "coins"))
         toast(text("coins_not_enough"));
     else if (player().section("soulstones").size() >= tables().intSetting("maxSoulstone"))
         toast(text("soulisfull"));
@@ -224,7 +225,7 @@ void HuntSoulLayer::onJump()
     if (runes() > 0) {
         m_runesBeforeJump = runes();
         setAttribute("huntRune", runes() - 1);
-    } else if (player().attribute("cny").asInt() < tables().intSetting("huntCny")) {
+    } else if (!canPay(tables().intSetting("huntCny"), "cny")) {
         return showAlertDialog(text("cny_not_enough"), AlertRecharge);
     }
     send(Request("soulstone.repos"), &HuntSoulLayer::onJumped);

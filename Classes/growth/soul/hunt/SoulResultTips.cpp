@@ -1,4 +1,4 @@
-#include "growth/soul/SoulResultTips.h"
+#include "growth/soul/hunt/SoulResultTips.h"
 
 #include "common_widget/ScreenHelpers.h"
 #include "common_widget/item/ItemCodes.h"
