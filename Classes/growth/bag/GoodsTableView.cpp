@@ -6,9 +6,20 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace qen {
+namespace {
+
+float heightOf(const GoodsGroup& line)
+{
+    constexpr float HeadingHeight = 40;
+    constexpr float RowHeight = 110;
+    return line.bodyPos ? HeadingHeight : RowHeight;
+}
+
+} // namespace
 
 GoodsGroup goodsOf(JsonView list)
 {
@@ -38,15 +49,13 @@ GoodsTableView::GoodsTableView(Size viewSize, Options options) : m_options(std::
 
 void GoodsTableView::init()
 {
-    constexpr float HeadingHeight = 40;
-    constexpr float RowHeight = 110;
     constexpr Vec2 AboveEmptyNote{0, 124};
     m_emptyPicture = add<Sprite>("bag/empty.png");
     m_emptyPicture->setPosition(size().center() + AboveEmptyNote);
     m_table = add<ListView>(
         size(), Widget::load("bag/goods_row.json"),
         ListOptions{.empty = m_options.empty,
-                    .lineHeight = [this](int line) { return m_lines[line].bodyPos ? HeadingHeight : RowHeight; },
+                    .lineHeight = [this](int line) { return heightOf(m_lines[line]); },
                     .fill = [this](Widget& row, int line) { showLine(row, m_lines[line]); }});
 }
 
@@ -62,6 +71,16 @@ void GoodsTableView::setContentData(const std::vector<GoodsGroup>& groups)
             m_lines.back().items.push_back(group.items[index]);
         }
     }
+    if (!m_lines.empty())
+        addVacantLines();
+}
+
+void GoodsTableView::addVacantLines()
+{
+    float room = size().height;
+    for (const Line& line : m_lines)
+        room -= heightOf(line);
+    m_lines.resize(m_lines.size() + static_cast<std::size_t>(std::max(room, 0.0F) / heightOf({})));
 }
 
 void GoodsTableView::updateData(bool reset)

@@ -43,6 +43,8 @@ private:
     /// A heading, or up to five items.
     using Line = GoodsGroup;
 
+    /// A short list goes on with empty sockets as far as the view reaches.
+    void addVacantLines();
     void showLine(Widget& row, const Line& line) const;
     IconTilePtr tileOf(JsonView listed) const;
 
