@@ -10,10 +10,6 @@
 #include "growth/role/GrowthLayer.h"
 #include "growth/skill/SkillLayer.h"
 #include "growth/skill/SkillUpdateLayer.h"
-#include "growth/soul/HuntSoulLayer.h"
-#include "growth/soul/SoulLayer.h"
-#include "growth/soul/UpSoulLayer.h"
-#include "growth/soul/UpSoulSelectLayer.h"
 #include "growth/soul/SoulLayer.h"
 #include "growth/soul/UpSoulLayer.h"
 #include "growth/soul/UpSoulSelectLayer.h"
@@ -33,6 +29,7 @@
 #include "hub/stages/MapLayer.h"
 #include "hub/stages/PointLayer.h"
 #include "hub/stages/WorldLayer.h"
+#include "hub/tasks/MissionLayer.h"
 #include "shop/ShopLayer.h"
 #include "shop/draw/ShopLotteryLayer.h"
 #include "shop/draw/ShopLotteryLayer_Ani.h"
@@ -40,7 +37,6 @@
 #include "shop/recharge/ShopRechargeLayer.h"
 #include "shop/secret/ShopBlackLayer.h"
 #include "shop/vip/VipLayer.h"
-#include "hub/tasks/MissionLayer.h"
 
 namespace qen {
 

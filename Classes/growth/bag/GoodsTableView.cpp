@@ -52,11 +52,10 @@ void GoodsTableView::init()
     constexpr Vec2 AboveEmptyNote{0, 124};
     m_emptyPicture = add<Sprite>("bag/empty.png");
     m_emptyPicture->setPosition(size().center() + AboveEmptyNote);
-    m_table = add<ListView>(
-        size(), Widget::load("bag/goods_row.json"),
-        ListOptions{.empty = m_options.empty,
-                    .lineHeight = [this](int line) { return heightOf(m_lines[line]); },
-                    .fill = [this](Widget& row, int line) { showLine(row, m_lines[line]); }});
+    m_table = add<ListView>(size(), Widget::load("bag/goods_row.json"),
+                            ListOptions{.empty = m_options.empty,
+                                        .lineHeight = [this](int line) { return heightOf(m_lines[line]); },
+                                        .fill = [this](Widget& row, int line) { showLine(row, m_lines[line]); }});
 }
 
 void GoodsTableView::setContentData(const std::vector<GoodsGroup>& groups)
