@@ -9,6 +9,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Sound.h"
+#include "engine/render/TextureCache.h"
 
 #include <utility>
 
@@ -34,6 +35,22 @@ constexpr std::array CommonArmatures = {
     "anim_win2",
 };
 
+void preloadPictures(const Bone& bone)
+{
+    for (const auto& key : bone.tracks.picture.keys)
+        TextureCache::getInstance().textureOf(*key.value);
+    if (bone.used)
+        preloadPictures(*bone.used);
+    for (const Bone& child : bone.bones)
+        preloadPictures(child);
+}
+
+void preloadArmature(std::string_view name)
+{
+    for (const MovementPtr& movement : ArmatureCache::getInstance().movements(name))
+        preloadPictures(movement->root);
+}
+
 } // namespace
 
 void GameScene::init()
@@ -51,9 +68,11 @@ void GameScene::loadArmatures()
     std::erase(m_armatures, "");
 
     for (const std::string& name : m_armatures)
-        ArmatureCache::getInstance().load(ArmatureCache::usualFile(name));
+        preloadArmature(name);
     for (const char* name : CommonArmatures)
-        ArmatureCache::getInstance().load(ArmatureCache::usualFile(name));
+        preloadArmature(name);
+    for (const char* folder : {"ui_layout_gamescene/", "ui_layout_skill_pre/", "fx/"})
+        TextureCache::getInstance().preload(folder);
 }
 
 void GameScene::onEnter()

@@ -13,7 +13,7 @@ class GameScene : public GameLayer, public KeyLanes {
 public:
     void init() override;
 
-    /// Reads the armatures of the fight that is set up, so that none is read in the middle of a round.
+    /// Reads the armatures and pictures of the fight that is set up, so that no frame of a round stalls for one.
     void loadArmatures();
 
     /// Null while the scene is off stage, or when its chart could not be read.

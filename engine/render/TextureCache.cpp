@@ -130,6 +130,15 @@ const Texture* TextureCache::textureOf(const Picture& picture)
     return texture.get();
 }
 
+void TextureCache::preload(std::string_view prefix)
+{
+    if (!m_indexLoaded)
+        loadIndex();
+    for (const auto& [name, picture] : m_pictures)
+        if (name.starts_with(prefix))
+            textureOf(picture);
+}
+
 std::shared_ptr<Texture> TextureCache::upload(const Picture& picture, const Image& image)
 {
     if (picture.sampling == Sampling::Packed && std::max(image.width, image.height) <= LongestPackedSide &&

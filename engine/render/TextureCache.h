@@ -26,6 +26,9 @@ public:
 
     /// Loads the picture if need be and sets its `uv`. Null when there is nothing to draw.
     const Texture* textureOf(const Picture& picture);
+    /// Loads every picture whose name starts like this, so that none has to be decoded in the frame that first shows
+    /// it.
+    void preload(std::string_view prefix);
 
     /// Above `bytes`, the textures longest unused are dropped until the share `headroom` of it is free again.
     void setBudget(std::size_t bytes, float headroom);

@@ -53,6 +53,8 @@ EffectLight::EffectLight()
       m_noise(TextureCache::getInstance().picture("noize.png", Sampling::Repeated)),
       m_phase(static_cast<float>(lrand48() % 100) * 0.2F)
 {
+    for (const Picture* picture : {&m_mask, &m_noise})
+        TextureCache::getInstance().textureOf(*picture);
 }
 
 void EffectLight::setState(int favor)
