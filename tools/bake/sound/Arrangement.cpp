@@ -185,7 +185,7 @@ Player::Player(std::string name, JsonView entry)
 Phrase Player::read(Signature signature, std::string_view music) const
 {
     if (isKit || playsFigure)
-        signature.key = "C";
+        signature.key = std::string("C"); // Assigning the literal itself trips a false warning of GCC 12.
     try {
         Phrase phrase = readAbc(signature, music);
         if (isKit)
