@@ -37,6 +37,9 @@
 #include "shop/recharge/ShopRechargeLayer.h"
 #include "shop/secret/ShopBlackLayer.h"
 #include "shop/vip/VipLayer.h"
+#include "hub/tasks/MissionLayer.h"
+#include "shop/activity/ActivityLayer.h"
+#include "shop/activity/LimitedLayer.h"
 
 namespace qen {
 
@@ -77,6 +80,8 @@ void registerLayers(MainScene& main)
     main.registerLayer("DownloadLayer", make<DownloadLayer>(), 1);
     main.registerLayer("HelpLayer", make<HelpLayer>(), 1);
     main.registerLayer("ChallengeConfirmLayer", make<ChallengeConfirmLayer>(), 2);
+    main.registerLayer("ActivityLayer", make<ActivityLayer>(), 2);
+    main.registerLayer("LimitedLayer", make<LimitedLayer>(), 2);
     main.registerLayer("ComunicateLayer", make<ComunicateLayer>(), 1);
     main.registerLayer("AssistLayer", make<AssistLayer>(), 1);
     main.registerLayer("VipLayer", make<VipLayer>(), 1);

@@ -42,6 +42,8 @@
 #include "login/RegisterScene.h"
 #include "login/ServerListTips.h"
 #include "shop/goods/ShopGiftTips.h"
+#include "shop/activity/ActivityOpenTips.h"
+#include "shop/activity/RankTips.h"
 
 namespace qen {
 namespace {
@@ -83,6 +85,7 @@ void registerScreens()
     popup<ShowSoulTips>("ShowSoulTips");
     popup<SoulResultTips>("SoulResultTips");
     popup<SoulSelectTips>("SoulSelectTips");
+    popup<RankTips>("RankTips");
     popup<SkillTips>("SkillTips");
     popup<SkillBooksTips>("SkillBooksTips");
     popup<AlmightysTips>("AlmightysTips");
@@ -99,6 +102,7 @@ void registerScreens()
     popup<RewardsViewTips>("RewardsViewTips");
     popup<SoulstoneSelect>("SoulstoneSelect");
     popup<DailyMissionTips>("DailyMissionTips");
+    popup<ActivityOpenTips>("ActivityOpenTips");
     popup<AlertDialogLayer>("AlertDialogLayer");
     popup<SystemDialogLayer>("SystemDialogLayer");
     popup<ConnectingLayer>("ConnectingLayer");

@@ -116,10 +116,10 @@ std::string formEncoded(std::string_view text)
 {
     std::string encoded;
     for (const unsigned char byte : text) {
-        if (std::isalnum(byte) || std::string_view("-_.*").find(static_cast<char>(byte)) != std::string_view::npos)
+        if (std::isalnum(byte) || std::string_view("-_.~").find(static_cast<char>(byte)) != std::string_view::npos)
             encoded += static_cast<char>(byte);
         else
-            encoded += byte == ' ' ? "+" : fmt::format("%{:02X}", byte);
+            encoded += fmt::format("%{:02X}", byte);
     }
     return encoded;
 }

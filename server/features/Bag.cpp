@@ -117,13 +117,6 @@ Json::Value sellEquipment(Call& call)
     return object({{"player", playerJson(call.hero)}});
 }
 
-/// A bulk sale spares what is worn and whatever the hero has put work into.
-bool isSpare(Hero& hero, const Piece& piece)
-{
-    return !isWorn(hero, piece) && piece.level == 1 && piece.attach == 0 && piece.suit == Suit::None &&
-           piece.slots == Piece().slots;
-}
-
 Json::Value sellEquipmentBatch(Call& call)
 {
     const int quality = call.params.number("qlty");

@@ -57,8 +57,7 @@ Json::Value accept(Call& call)
     Mail& mail = chosenMail(call);
     require(holdsItems(mail), NothingToTake);
     mail.isRead = mail.isAccepted = true;
-    const Json::Value rewards = grant(call.hero, mail.items);
-    return object({{"rewards", rewards}, {"player", playerJson(call.hero)}});
+    return claimReply(call.hero, mail.items);
 }
 
 Json::Value remove(Call& call)

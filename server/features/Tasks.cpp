@@ -4,7 +4,6 @@
 #include "server/hero/Friends.h"
 #include "server/hero/Progress.h"
 #include "server/hero/Rewards.h"
-#include "server/hero/Views.h"
 
 #include <algorithm>
 #include <set>
@@ -123,8 +122,7 @@ Json::Value accept(Call& call)
     require(isOffered(call.hero, task), NoSuchTask);
     require(claimsLike(call.hero, task).insert(task.code).second, AlreadyClaimed);
     require(isFinished(call.hero, task), NotFinished);
-    const Json::Value rewards = grant(call.hero, task.rewards);
-    return object({{"rewards", rewards}, {"player", playerJson(call.hero)}});
+    return claimReply(call.hero, task.rewards);
 }
 
 Json::Value share(Call& call)

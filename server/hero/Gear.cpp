@@ -53,6 +53,12 @@ bool isWorn(Hero& hero, const Piece& piece)
     return std::ranges::count(hero.state<Gear>().worn, piece.id) > 0;
 }
 
+bool isSpare(Hero& hero, const Piece& piece)
+{
+    return !isWorn(hero, piece) && piece.level == 1 && piece.attach == 0 && piece.suit == Suit::None &&
+           piece.slots == Piece().slots;
+}
+
 std::vector<const Piece*> wornPieces(Hero& hero)
 {
     std::vector<const Piece*> pieces;

@@ -49,6 +49,8 @@ void removePiece(Hero& hero, Id id);
 /// In place of the piece worn at its body position.
 void wear(Hero& hero, const Piece& piece);
 bool isWorn(Hero& hero, const Piece& piece);
+/// Neither worn nor worked on, so that it may go without the player choosing it.
+bool isSpare(Hero& hero, const Piece& piece);
 std::vector<const Piece*> wornPieces(Hero& hero);
 
 /// What level-ups are paid in.

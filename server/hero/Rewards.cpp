@@ -1,5 +1,6 @@
 #include "server/hero/Rewards.h"
 
+#include "server/frame/Reply.h"
 #include "server/hero/Gear.h"
 #include "server/hero/Learning.h"
 #include "server/hero/Levels.h"
@@ -70,6 +71,12 @@ void gather(std::vector<SubItem>& heap, const std::vector<SubItem>& items)
 {
     for (const SubItem& item : items)
         gather(heap, item);
+}
+
+Json::Value claimReply(Hero& hero, const std::vector<SubItem>& items)
+{
+    const Json::Value rewards = grant(hero, items);
+    return object({{"rewards", rewards}, {"player", playerJson(hero)}});
 }
 
 void charge(Hero& hero, const std::vector<SubItem>& price, Rc lacking)

@@ -17,6 +17,8 @@ class Hero;
 Json::Value grant(Hero& hero, const std::vector<SubItem>& items);
 /// The entry of one stack, currency or single piece.
 Json::Value grant(Hero& hero, SubItem item);
+/// Grants the items, and returns the usual answer to a claim: the "rewards" and the "player".
+Json::Value claimReply(Hero& hero, const std::vector<SubItem>& items);
 
 /// Adds to a list in which each kind of item stands once.
 void gather(std::vector<SubItem>& heap, const SubItem& item);

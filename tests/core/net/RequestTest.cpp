@@ -65,7 +65,7 @@ TEST_F(Requests, AreSignedWithTheirParametersOnEitherSide)
     const std::string check = md5Of("1700000000123" + Deployment::getInstance().signingKey).substr(3, 15);
     const std::string system = "time=1700000000123&check=" + check + "&sid=secret";
     EXPECT_THAT(m_bodies, ElementsAre("service=shop.buy&" + system + "&code=7&id=18446744073709551615",
-                                      "service=gift&code=a%26b%3Dc+d&" + system));
+                                      "service=gift&code=a%26b%3Dc%20d&" + system));
 }
 
 TEST_F(Requests, EveryKindOfReplyGetsItsVerdict)

@@ -1,0 +1,32 @@
+#include "shop/activity/RankTips.h"
+
+#include "common_widget/Markup.h"
+#include "common_widget/ScreenHelpers.h"
+#include "data/StaticData.h"
+#include "engine/ui/Layout.h"
+#include "shop/activity/PeriodRanks.h"
+
+namespace qen {
+namespace {
+
+constexpr int RulesRead = 1304;
+
+std::string rulesOf(int type)
+{
+    if (type < 0 || type >= std::ssize(PeriodRanks))
+        return {};
+    return tables().m_pointDescMap[std::string("activity.") + PeriodRanks.at(type).name].desc;
+}
+
+} // namespace
+
+void RankTips::onEnter()
+{
+    const auto ui = content().add<Layout>("ui_layout_activity/ui_layout_rankTips.json");
+    setMarkup(ui->label("lbl_text"), "\n" + rulesOf(enterArg().asInt()));
+    ScrollPane& rules = ui->scroll("pnl_scroll");
+    rules.fitContent();
+    closeOnOutsideTap(rules, [this] { close(RulesRead); });
+}
+
+} // namespace qen
