@@ -41,9 +41,9 @@
 #include "login/LoginScene.h"
 #include "login/RegisterScene.h"
 #include "login/ServerListTips.h"
-#include "shop/goods/ShopGiftTips.h"
 #include "shop/activity/ActivityOpenTips.h"
 #include "shop/activity/RankTips.h"
+#include "shop/goods/ShopGiftTips.h"
 
 namespace qen {
 namespace {
@@ -82,14 +82,14 @@ void registerScreens()
     popup<EquipmentTips>("EquipmentTips");
     popup<PlayerInfoTips>("PlayerInfoTips");
     popup<ServerListTips>("ServerListTips");
+    popup<SkillBooksTips>("SkillBooksTips");
+    popup<AlmightysTips>("AlmightysTips");
     popup<ShowSoulTips>("ShowSoulTips");
     popup<SoulResultTips>("SoulResultTips");
     popup<SoulSelectTips>("SoulSelectTips");
     popup<RankTips>("RankTips");
-    popup<SkillTips>("SkillTips");
-    popup<SkillBooksTips>("SkillBooksTips");
-    popup<AlmightysTips>("AlmightysTips");
     popup<MonsterSoulTips>("MonsterSoulTips");
+    popup<SkillTips>("SkillTips");
     popup<SellBooksTips>("SellBooksTips");
     popup<SimpleTips>("SimpleTips");
     popup<ItemUseTips>("ItemUseTips");
@@ -97,23 +97,23 @@ void registerScreens()
     popup<PlayerTips>("PlayerTips");
     popup<DownloadTips>("DownloadTips");
     popup<ItemGetListTips>("ItemGetListTips");
-    popup<ShopGiftTips>("ShopGiftTips");
     popup<ActivityRankRuleTips>("ActivityRankRuleTips");
+    popup<ShopGiftTips>("ShopGiftTips");
     popup<RewardsViewTips>("RewardsViewTips");
     popup<SoulstoneSelect>("SoulstoneSelect");
-    popup<DailyMissionTips>("DailyMissionTips");
     popup<ActivityOpenTips>("ActivityOpenTips");
+    popup<DailyMissionTips>("DailyMissionTips");
     popup<AlertDialogLayer>("AlertDialogLayer");
     popup<SystemDialogLayer>("SystemDialogLayer");
     popup<ConnectingLayer>("ConnectingLayer");
     popup<BoardLayer>("BoardLayer");
-    popup<SweepResultLayer>("SweepResultLayer");
     popup<DialogLayer>("DialogLayer");
-    popup<ChallengeRuleLayer>("ChallengeRuleLayer");
-    popup<RoleDetailsTips>("RoleDetailsTips");
+    popup<SweepResultLayer>("SweepResultLayer");
     popup<PopSaleLayer>("PopSaleLayer");
+    popup<ChallengeRuleLayer>("ChallengeRuleLayer");
     popup<ChallengeExpectedAwardLayer>("ChallengeExpectedAwardLayer");
     popup<ChallengeSuccessAwardLayer>("ChallengeSuccessAwardLayer");
+    popup<RoleDetailsTips>("RoleDetailsTips");
 }
 
 } // namespace qen
