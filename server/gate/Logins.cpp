@@ -1,9 +1,9 @@
 #include "server/gate/Logins.h"
 
 #include "data/Deployment.h"
+#include "engine/io/Md5.h"
 #include "server/frame/Refusal.h"
 #include "server/gate/Digests.h"
-#include "engine/io/Md5.h"
 
 #include <fmt/format.h>
 

@@ -2,8 +2,8 @@
 
 #include "data/Deployment.h"
 #include "engine/io/Clock.h"
-#include "server/Options.h"
 #include "engine/io/Md5.h"
+#include "server/Options.h"
 
 #include <httplib.h>
 

@@ -1,9 +1,9 @@
 #include "data/Deployment.h"
 #include "engine/io/Files.h"
+#include "engine/io/Md5.h"
 #include "server/hero/Power.h"
 #include "server/hero/Wallet.h"
 #include "tests/server/SandboxTest.h"
-#include "engine/io/Md5.h"
 
 #include <filesystem>
 #include <set>

@@ -2,8 +2,8 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
-#include "tools/bake/Sources.h"
 #include "engine/io/Md5.h"
+#include "tools/bake/Sources.h"
 
 #include <algorithm>
 #include <atomic>

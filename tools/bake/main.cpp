@@ -1,9 +1,9 @@
 // qen-bake: turns the text sources in content/ into the files that the game loads and the sandbox serves.
 
+#include "engine/io/Md5.h"
 #include "tools/bake/Oven.h"
 #include "tools/bake/Recipes.h"
 #include "tools/bake/Sources.h"
-#include "engine/io/Md5.h"
 
 using namespace qen::bake;
 
