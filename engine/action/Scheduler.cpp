@@ -11,10 +11,11 @@ void Scheduler::add(std::shared_ptr<Job> job)
 
 void Scheduler::everyFrame(Object& owner, std::function<void(float dt)> update)
 {
-    add(std::make_shared<Job>(owner.weak_from_this(), [update = std::move(update)](float dt) {
+    const auto step = [update = std::move(update)](float dt) {
         update(dt);
         return true;
-    }));
+    };
+    add(std::make_shared<Job>(Job{owner.weak_from_this(), step}));
 }
 
 void Scheduler::tick(float dt)

@@ -27,7 +27,7 @@ void TouchDispatcher::add(const std::shared_ptr<TouchListener>& listener, int pr
     const auto rank = [](const auto& handler) {
         return std::pair(handler->mode == TouchMode::AllAtOnce, handler->priority);
     };
-    const auto handler = std::make_shared<Handler>(listener, priority, mode);
+    const auto handler = std::make_shared<Handler>(Handler{listener, priority, mode});
     m_handlers.insert(std::ranges::lower_bound(m_handlers, rank(handler), {}, rank), handler);
 }
 

@@ -211,7 +211,7 @@ void Node::cleanup()
 
 void Node::runAction(const Action& action, std::string key)
 {
-    const auto job = std::make_shared<Job>(weak_from_this(), nullptr, Job::Kind::Action, std::move(key));
+    const auto job = std::make_shared<Job>(Job{weak_from_this(), nullptr, Job::Kind::Action, std::move(key)});
     job->step = [seek = action.start({*this, job->stopped}), end = action.duration(), now = 0.0](float dt) mutable {
         now += dt;
         const bool goesOn = now < end - TimeSlack;
@@ -293,7 +293,7 @@ void Node::unscheduleUpdate()
 
 void Node::startTimer(std::string key, std::function<bool(float dt)> step)
 {
-    start(std::make_shared<Job>(weak_from_this(), std::move(step), Job::Kind::Timer, std::move(key)));
+    start(std::make_shared<Job>(Job{weak_from_this(), std::move(step), Job::Kind::Timer, std::move(key)}));
 }
 
 void Node::start(const std::shared_ptr<Job>& job)
