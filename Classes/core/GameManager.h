@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qen {
 
@@ -69,7 +70,7 @@ public:
 
     NetState netState() const { return m_netState; }
     void httpRequest(CustomHttpRequest request);
-    /// Sends the last counted request again, byte for byte.
+    /// Sends the requests that the Retry dialog stands for again, byte for byte and in their order.
     void retryRequest();
     /// The check that every reply goes through. It shows network, session and system errors itself, fills `reply`
     /// and answers whether the caller may use it.
@@ -78,11 +79,13 @@ public:
     static void showConnecting(bool show);
 
 private:
-    void send(const std::shared_ptr<const CustomHttpRequest>& request);
+    void offerRetry(const std::string& reason, const CustomHttpRequest& failed);
+    void showRejection(int code, const CustomHttpRequest& request);
 
     std::string m_sid;
     NetState m_netState = NetStateIdle;
     std::shared_ptr<const CustomHttpRequest> m_lastRequest;
+    std::vector<CustomHttpRequest> m_failedRequests;
     int m_pendingCount = 0;
     bool m_musicOn = true;
     bool m_effectOn = true;

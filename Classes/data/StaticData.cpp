@@ -44,59 +44,60 @@ void StaticData::loadData()
 
 void StaticData::loadData(const std::string& directory)
 {
-    const auto path = [&](const char* name) { return (std::filesystem::path(directory) / name).string(); };
+    const auto csvPathFor = [&](const char* name) { return (std::filesystem::path(directory) / name).string(); };
 
-    loadTable(m_actSwapMap, path("swap.csv"));
-    loadTable(m_periodrankRewardMap, path("periodrank_reward.csv"), &Periodrank_reward::type,
+    loadTable(m_actSwapMap, csvPathFor("swap.csv"));
+    loadTable(m_periodrankRewardMap, csvPathFor("periodrank_reward.csv"), &Periodrank_reward::type,
               &Periodrank_reward::index);
-    loadTable(m_exchangeMap, path("exchange.csv"));
-    loadServer_global(path("server_global.csv"));
-    loadTable(m_vipInfoMap, path("vip.csv"), &VipInfo::level);
-    loadTable(m_openMarkMap, path("activity_open_mark.csv"), &OpenMark::day);
-    loadTable(m_pointDescMap, path("desc.csv"), &PointDesc::positon);
-    loadTable(m_treasureKeyMap, path("treasurebox_key.csv"));
-    loadTable(m_treasureBoxMap, path("treasurebox.csv"));
-    loadTable(m_taskMap, path("task.csv"));
-    loadTable(m_talentMap, path("talent.csv"));
-    loadTable(m_talentCateMap, path("talent_cate.csv"));
-    loadTable(m_skillBookMap, path("skillbook.csv"));
-    loadTable(m_skillCateMap, path("skill_cate.csv"));
-    loadTable(m_skillMap, path("skill.csv"));
-    loadTable(m_shopItemMap, path("shop.csv"));
-    loadTable(m_rechargeMap, path("recharge.csv"));
-    loadTable(m_powerMedicineMap, path("power_medicine.csv"));
-    loadTable(m_monsterSoulMap, path("stuff.csv"));
-    loadTable(m_soulStoneMap, path("soulstone.csv"));
-    loadTable(m_soulStoneHuntMap, path("soulstone_hunt.csv"), &SoulStone_hunt::pos);
-    loadTable(m_soulStoneUpdateMap, path("soulstone_update.csv"), &SoulStone_update::code, &SoulStone_update::level);
-    loadTable(m_monsterMap, path("monster.csv"));
-    loadTable(m_lotteryMap, path("lottery.csv"));
-    loadTable(m_fragmentMap, path("fragment.csv"));
-    loadTable(m_equipmentUpdateMap, path("equipment_update.csv"), &EquipmentUpdate::level);
-    loadTable(m_equipmentMap, path("equipment.csv"));
-    loadEquipmentAttach(path("equipment_attach.csv"));
-    loadTable(m_equipmentSuitRecipeMap, path("equipment_suit_recipe.csv"), &EquipmentSuitRecipe::qlty,
+    loadTable(m_exchangeMap, csvPathFor("exchange.csv"));
+    loadServer_global(csvPathFor("server_global.csv"));
+    loadTable(m_vipInfoMap, csvPathFor("vip.csv"), &VipInfo::level);
+    loadTable(m_openMarkMap, csvPathFor("activity_open_mark.csv"), &OpenMark::day);
+    loadTable(m_pointDescMap, csvPathFor("desc.csv"), &PointDesc::positon);
+    loadTable(m_treasureKeyMap, csvPathFor("treasurebox_key.csv"));
+    loadTable(m_treasureBoxMap, csvPathFor("treasurebox.csv"));
+    loadTable(m_taskMap, csvPathFor("task.csv"));
+    loadTable(m_talentMap, csvPathFor("talent.csv"));
+    loadTable(m_talentCateMap, csvPathFor("talent_cate.csv"));
+    loadTable(m_skillBookMap, csvPathFor("skillbook.csv"));
+    loadTable(m_skillCateMap, csvPathFor("skill_cate.csv"));
+    loadTable(m_skillMap, csvPathFor("skill.csv"));
+    loadTable(m_shopItemMap, csvPathFor("shop.csv"));
+    loadTable(m_rechargeMap, csvPathFor("recharge.csv"));
+    loadTable(m_powerMedicineMap, csvPathFor("power_medicine.csv"));
+    loadTable(m_monsterSoulMap, csvPathFor("stuff.csv"));
+    loadTable(m_soulStoneMap, csvPathFor("soulstone.csv"));
+    loadTable(m_soulStoneHuntMap, csvPathFor("soulstone_hunt.csv"), &SoulStone_hunt::pos);
+    loadTable(m_soulStoneUpdateMap, csvPathFor("soulstone_update.csv"), &SoulStone_update::code,
+              &SoulStone_update::level);
+    loadTable(m_monsterMap, csvPathFor("monster.csv"));
+    loadTable(m_lotteryMap, csvPathFor("lottery.csv"));
+    loadTable(m_fragmentMap, csvPathFor("fragment.csv"));
+    loadTable(m_equipmentUpdateMap, csvPathFor("equipment_update.csv"), &EquipmentUpdate::level);
+    loadTable(m_equipmentMap, csvPathFor("equipment.csv"));
+    loadEquipmentAttach(csvPathFor("equipment_attach.csv"));
+    loadTable(m_equipmentSuitRecipeMap, csvPathFor("equipment_suit_recipe.csv"), &EquipmentSuitRecipe::qlty,
               &EquipmentSuitRecipe::bodyPos);
-    loadTable(m_equipmentSuitEffectMap, path("equipment_suit_effect.csv"), &EquipmentSuitEffect::qlty,
+    loadTable(m_equipmentSuitEffectMap, csvPathFor("equipment_suit_effect.csv"), &EquipmentSuitEffect::qlty,
               &EquipmentSuitEffect::size);
-    loadTable(m_worldNormalMap, path("point_world.csv"));
-    loadTable(m_mapNormalMap, path("point_map.csv"));
-    loadTable(m_pointNormalMap, path("point.csv"));
-    loadTable(m_buffMap, path("buff.csv"));
-    loadTable(m_effectDescMap, path("effects_desc.csv"), &EffectDesc::type);
-    loadTable(m_alimightyMap, path("almighty.csv"));
-    loadTable(m_mapActivityMap, path("activity_point_map.csv"));
-    loadTable(m_pointActivityMap, path("activity_point.csv"));
-    loadTable(m_pointChallengeMap, path("challenge_point.csv"));
-    loadTable(m_periodActivityMap, path("periodactivity.csv"));
-    loadTable(m_activityMarkMap, path("activity_day_mark.csv"), &ActivityMark::day);
-    loadTable(m_activityActiveMap, path("activity_active_code.csv"));
-    loadTable(m_playerBaseMap, path("user_update.csv"), &PlayerBase::level);
-    loadTable(m_roundSkillMap, path("roundskill.csv"));
-    loadTable(m_challengeRewardMap, path("challenge_reward.csv"), &ChallengeReward::index);
-    loadTable(m_battleDropMap, path("battle_drop.csv"), &BattleDrop::plies);
-    loadTable(m_marqueeMap, path("marquee.csv"));
-    loadBattleInfo(path("battle.csv"));
+    loadTable(m_worldNormalMap, csvPathFor("point_world.csv"));
+    loadTable(m_mapNormalMap, csvPathFor("point_map.csv"));
+    loadTable(m_pointNormalMap, csvPathFor("point.csv"));
+    loadTable(m_buffMap, csvPathFor("buff.csv"));
+    loadTable(m_effectDescMap, csvPathFor("effects_desc.csv"), &EffectDesc::type);
+    loadTable(m_alimightyMap, csvPathFor("almighty.csv"));
+    loadTable(m_mapActivityMap, csvPathFor("activity_point_map.csv"));
+    loadTable(m_pointActivityMap, csvPathFor("activity_point.csv"));
+    loadTable(m_pointChallengeMap, csvPathFor("challenge_point.csv"));
+    loadTable(m_periodActivityMap, csvPathFor("periodactivity.csv"));
+    loadTable(m_activityMarkMap, csvPathFor("activity_day_mark.csv"), &ActivityMark::day);
+    loadTable(m_activityActiveMap, csvPathFor("activity_active_code.csv"));
+    loadTable(m_playerBaseMap, csvPathFor("user_update.csv"), &PlayerBase::level);
+    loadTable(m_roundSkillMap, csvPathFor("roundskill.csv"));
+    loadTable(m_challengeRewardMap, csvPathFor("challenge_reward.csv"), &ChallengeReward::index);
+    loadTable(m_battleDropMap, csvPathFor("battle_drop.csv"), &BattleDrop::plies);
+    loadTable(m_marqueeMap, csvPathFor("marquee.csv"));
+    loadBattleInfo(csvPathFor("battle.csv"));
 }
 
 void StaticData::loadServer_global(const std::string& path)

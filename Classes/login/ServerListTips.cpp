@@ -65,7 +65,7 @@ void ServerListTips::onEnter()
                               .fill = [this](Widget& cell, int page) { showPageCell(cell, page); },
                               .tap = [this](int page) { selectPage(page); }});
     m_pages->reload((m_total + PageSize - 1) / PageSize);
-    const int chosenPage = std::min(indexOf(m_chosenArea), m_total) / PageSize;
+    const int chosenPage = std::min(indexOf(m_chosenArea), std::max(m_total - 1, 0)) / PageSize;
     m_pages->scrollToItem(chosenPage);
     selectPage(chosenPage);
 }

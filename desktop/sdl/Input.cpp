@@ -27,6 +27,13 @@ std::optional<Vec2> keyPoint(int lane)
     return lanes && !scenes().hasPopup() ? std::optional(lanes->keyPoint(lane)) : std::nullopt;
 }
 
+bool isPaste(const SDL_Keysym& key)
+{
+    // A layout without Latin letters has its shortcuts where the American one has them.
+    const bool isLatin = key.sym >= SDLK_SPACE && key.sym <= SDLK_z;
+    return (key.mod & KMOD_CTRL) && (isLatin ? key.sym == SDLK_v : key.scancode == SDL_SCANCODE_V);
+}
+
 } // namespace
 
 Input::Input(const Window& window) : m_window(window)
@@ -111,7 +118,7 @@ void Input::onEditingKey(const SDL_Keysym& key)
         keyboard.deleteBackward();
     else if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER || key.sym == SDLK_ESCAPE)
         keyboard.close();
-    else if (key.sym == SDLK_v && (key.mod & KMOD_CTRL))
+    else if (isPaste(key))
         keyboard.insert(std::unique_ptr<char, decltype(&SDL_free)>(SDL_GetClipboardText(), SDL_free).get());
 }
 

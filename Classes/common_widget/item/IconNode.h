@@ -7,11 +7,14 @@
 
 namespace qen {
 
+/// An item as the server sends it: its "type" and "code", and as the case may be its "id", "amount" or "count".
+using ItemJson = Json::Value;
+
 enum class IconStatus { Equipped = 0, UpgradeArrow = 1, Locked = 2, Amount = 4 };
 
 class IconNode : public Node {
 public:
-    const Json::Value& item() const { return m_item; }
+    const ItemJson& item() const { return m_item; }
 
     /// Whether a tap does anything.
     virtual void enabled();
@@ -29,7 +32,7 @@ protected:
     IrregularButton& addButton(const std::string& picture, std::string name, int zOrder);
     void setTable(ScrollPane* table);
 
-    Json::Value m_item;
+    ItemJson m_item;
 
 private:
     void fitButtonIn();

@@ -23,7 +23,7 @@ public:
 
     /// Copies the item; null is ignored. What is drawn already stays as it is.
     void setEquipmentData(JsonView item);
-    const Json::Value& getEquipmentData() const { return m_item; }
+    const ItemJson& getEquipmentData() const { return m_item; }
     /// The item is only on show, and its amount is its "count".
     void setDemo() { memberOf(m_item, "demo") = true; }
     /// Its pop-up offers the list of where it drops, although it is only on show.

@@ -59,7 +59,7 @@ void merge(Json::Value& stack, JsonView reward)
 
 void append(Json::Value& list, JsonView reward)
 {
-    Json::Value entry = reward.value();
+    ItemJson entry = reward.value();
     memberOf(entry, "newGoods") = true;
     if (isOneMore(reward))
         memberOf(entry, "amount") = 1;
@@ -124,9 +124,9 @@ void PublicUtility::recevieReward(JsonView data)
         dealWithAllRewards(data["rewards"]);
 }
 
-Json::Value PublicUtility::getJsonBySbuItem(const SubItem& item)
+ItemJson PublicUtility::getJsonBySbuItem(const SubItem& item)
 {
-    Json::Value json;
+    ItemJson json;
     json["code"] = std::to_string(item.code);
     json["type"] = static_cast<int>(item.type);
     json["count"] = item.amount;

@@ -34,7 +34,7 @@ void dealWithAllRewards(JsonView items);
 void recevieReward(JsonView data);
 
 /// {"code", "type", "count"}, as the server would send the entry.
-Json::Value getJsonBySbuItem(const SubItem& item);
+ItemJson getJsonBySbuItem(const SubItem& item);
 /// The icon of any reward, with its "count".
 IconPtr showReward(JsonView item, bool clickable = true, std::optional<int> priority = {}, ScrollPane* table = nullptr);
 IconPtr showReward(const SubItem& item, bool clickable = true);

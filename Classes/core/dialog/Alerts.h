@@ -17,7 +17,7 @@ enum AlertKind {
     /// Closes by itself, with a null result.
     AlertToast = 1,
     AlertOk = 2,
-    /// Sends the last counted request again.
+    /// Sends the counted requests that failed again.
     AlertRetry = 3,
     /// These two end the session.
     AlertRelogin = 4,

@@ -9,6 +9,8 @@
 #include "engine/io/Log.h"
 #include "engine/io/Md5.h"
 
+#include <utility>
+
 namespace qen {
 namespace {
 
@@ -32,19 +34,6 @@ bool isRejected(int code, bool callerHandlesCodes)
            (code != 0 && !callerHandlesCodes);
 }
 
-void showRejection(int code)
-{
-    if (endsSession(code))
-        showSystemDialog(text(fmt::format("relogin{}", code)), code == SessionExpired ? AlertRelogin : AlertRelogin2);
-    else
-        showSystemDialog(refusalText(code), code == FinalSystemError ? AlertOk : AlertRetry);
-}
-
-void showNetworkError()
-{
-    showSystemDialog(text("net_error"), AlertRetry);
-}
-
 /// The query may hold the session id, which no log line shows.
 std::string_view withoutQuery(std::string_view url)
 {
@@ -63,26 +52,39 @@ std::string GameManager::getSysPostData() const
 void GameManager::httpRequest(CustomHttpRequest request)
 {
     const auto shared = std::make_shared<const CustomHttpRequest>(std::move(request));
-    if (shared->counted)
+    HttpClient::getInstance().send(shared->transfer,
+                                   [shared](const HttpResponse& response) { shared->onCompleted(*shared, &response); });
+    if (shared->counted) {
         m_lastRequest = shared;
-    send(shared);
-}
-
-void GameManager::retryRequest()
-{
-    if (m_lastRequest)
-        send(m_lastRequest);
-}
-
-void GameManager::send(const std::shared_ptr<const CustomHttpRequest>& request)
-{
-    HttpClient::getInstance().send(
-        request->transfer, [request](const HttpResponse& response) { request->onCompleted(*request, &response); });
-    if (request->counted) {
         m_netState = NetStateWaiting;
         ++m_pendingCount;
         showConnecting(true);
     }
+}
+
+void GameManager::retryRequest()
+{
+    for (CustomHttpRequest& request : std::exchange(m_failedRequests, {}))
+        httpRequest(std::move(request));
+}
+
+/// With several requests under way the one that fails need not be the last, and one dialog stands for all that do.
+void GameManager::offerRetry(const std::string& reason, const CustomHttpRequest& failed)
+{
+    if (!scenes().hasOverlay(LayerLevelSystemDialog))
+        m_failedRequests.clear();
+    m_failedRequests.push_back(failed);
+    showSystemDialog(reason, AlertRetry);
+}
+
+void GameManager::showRejection(int code, const CustomHttpRequest& request)
+{
+    if (endsSession(code))
+        showSystemDialog(text(fmt::format("relogin{}", code)), code == SessionExpired ? AlertRelogin : AlertRelogin2);
+    else if (code == FinalSystemError)
+        showSystemDialog(refusalText(code), AlertOk);
+    else
+        offerRetry(refusalText(code), request);
 }
 
 bool GameManager::onHttpRequestCompleted(Json::Value& reply, const CustomHttpRequest& request,
@@ -90,7 +92,7 @@ bool GameManager::onHttpRequestCompleted(Json::Value& reply, const CustomHttpReq
 {
     if (!response) {
         showConnecting(false);
-        showNetworkError();
+        offerRetry(text("net_error"), m_lastRequest ? *m_lastRequest : request);
         return false;
     }
     if (request.counted) {
@@ -103,7 +105,7 @@ bool GameManager::onHttpRequestCompleted(Json::Value& reply, const CustomHttpReq
     if (!reply.isObject() && !reply.isArray()) {
         Log::warning("response failed: {}", response->succeeded ? "the body is not JSON" : response->error);
         if (request.counted)
-            showNetworkError();
+            offerRetry(text("net_error"), request);
         return false;
     }
     if (!JsonView(reply).has("rc"))
@@ -112,7 +114,7 @@ bool GameManager::onHttpRequestCompleted(Json::Value& reply, const CustomHttpReq
     if (const int code = JsonView(reply)["rc"].asInt(); isRejected(code, callerHandlesCodes)) {
         Log::warning("rc err {}, url: {}", code, withoutQuery(request.transfer.url));
         if (request.counted)
-            showRejection(code);
+            showRejection(code, request);
         return false;
     }
     if (request.counted)

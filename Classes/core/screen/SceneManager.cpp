@@ -97,7 +97,7 @@ void SceneManager::popScene(const GameLayer& popup, const Value& result)
 void SceneManager::pushSceneEx(std::string_view name, const Value& enterArg, LayerLevel level)
 {
     const auto wrapper = wrapperToShow(name);
-    if (!wrapper || !m_running || wrapper->parent() || m_running->childByTag(level))
+    if (!wrapper || !m_running || wrapper->parent() || hasOverlay(level))
         return;
     screenOf(wrapper)->setEnterArg(enterArg);
     m_running->addChild(wrapper, level, level);

@@ -58,6 +58,7 @@ public:
     /// Where floating effects go, above every pop-up. Null while no scene runs.
     NodePtr getCurAnimNode();
     bool hasPopup() const { return !openPopups().empty(); }
+    bool hasOverlay(LayerLevel level) const { return m_running && m_running->childByTag(level); }
 
     void pauseCurScene() const;
     void resumeCurScene() const;

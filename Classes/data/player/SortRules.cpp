@@ -57,15 +57,15 @@ void DataManager::sort(Json::Value& array, SortRule rule) const
 {
     if (!array.isArray() || !rule)
         return;
-    std::vector<Json::Value*> order;
+    using sort_elmt_t = Json::Value*;
+    std::vector<sort_elmt_t> order;
     for (Json::ArrayIndex index = 0; index < array.size(); ++index)
         order.push_back(&array[index]);
     // Stable, so that equal items do not trade places whenever the bag changes.
-    std::stable_sort(order.begin(), order.end(),
-                     [&](Json::Value* a, Json::Value* b) { return !(this->*rule)(*a, *b); });
+    std::stable_sort(order.begin(), order.end(), [&](sort_elmt_t a, sort_elmt_t b) { return !(this->*rule)(*a, *b); });
 
     Json::Value sorted = Json::arrayValue;
-    for (Json::Value* element : order)
+    for (const sort_elmt_t element : order)
         sorted.append(std::move(*element));
     array.swap(sorted);
 }

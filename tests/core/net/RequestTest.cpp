@@ -18,7 +18,7 @@ protected:
     {
         m_server.Post("/api", [this](const httplib::Request& request, httplib::Response& response) {
             m_bodies.push_back(request.body);
-            response.status = m_status;
+            response.status = m_bodies.size() <= m_failures ? 503 : m_status;
             response.set_content(m_answer, "application/json");
         });
         m_server.start();
@@ -49,6 +49,8 @@ protected:
     }
 
     int m_status = 200;
+    /// So many requests fail before the first is answered.
+    std::size_t m_failures = 0;
     std::string m_answer = R"({"rc": 0})";
     std::vector<std::string> m_bodies;
     int m_handled = 0;
@@ -119,18 +121,22 @@ TEST_F(Requests, EveryKindOfReplyGetsItsVerdict)
     EXPECT_EQ(dialogButton(), retry);
 }
 
-TEST_F(Requests, RetrySendsTheSameBytesToTheSameHandler)
+TEST_F(Requests, RetrySendsTheSameBytesOfJustThoseThatFailed)
 {
-    m_status = 503;
-    Request("shop.buy").send(m_screen.get(), counting());
+    m_failures = 3;
+    Request("abandoned").send(m_screen.get(), counting());
+    deliver();
+    scenes().popAllScene();
+
+    for (const char* service : {"fails", "fails.too", "succeeds"})
+        Request(service).send(m_screen.get(), counting());
     deliver();
     wait(2);
-    m_status = 200;
     press("SystemDialogLayer", "ui_btn_retry");
     deliver();
 
-    EXPECT_THAT(m_bodies, ElementsAre(m_bodies[0], m_bodies[0]));
-    EXPECT_EQ(m_handled, 1);
+    EXPECT_THAT(std::vector(m_bodies.begin() + 4, m_bodies.end()), ElementsAre(m_bodies[1], m_bodies[2]));
+    EXPECT_EQ(m_handled, 3);
 }
 
 TEST_F(Requests, TheOverlayStaysUntilTheLastCountedReply)
