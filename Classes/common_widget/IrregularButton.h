@@ -20,7 +20,6 @@ public:
     void addBtnDisableEvent(Callback callback) { m_onDisabledClick = std::move(callback); }
     void enableTouch();
     void disableTouch();
-    bool isEnabled() const { return m_enabled; }
     void enableCheckAlpha(bool check) { m_checksAlpha = check; }
     void setIBTouchPriority(int priority) { setTouchPriority(priority); }
 

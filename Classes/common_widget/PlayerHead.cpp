@@ -1,5 +1,6 @@
 #include "common_widget/PlayerHead.h"
 
+#include "core/Utility.h"
 #include "data/InfoMap.h"
 
 #include <fmt/format.h>
@@ -44,7 +45,7 @@ void showPlayer(Widget& ui, JsonView player, const PlayerWidgets& widgets)
     if (!widgets.vip.empty())
         showVip(ui, widgets.vip, player["vip"].asInt());
     if (!widgets.name.empty())
-        ui.setText(widgets.name, player["nickname"].asString());
+        ui.setText(widgets.name, Utility::replaceName(player["nickname"].asString()));
     if (!widgets.level.empty()) {
         const int level = player["level"].asInt();
         const bool digits = dynamic_cast<DigitLabel*>(ui.find(widgets.level)) != nullptr;

@@ -143,15 +143,6 @@ Action tintTo(float seconds, Color color)
     });
 }
 
-Action blink(float seconds, int times)
-{
-    return tween(seconds, [=](Node& node) {
-        return [=, &node, before = node.isVisible()](float t) {
-            node.setVisible(t >= 1 ? before : std::fmod(t * static_cast<float>(times), 1.0F) >= 0.5F);
-        };
-    });
-}
-
 Action delay(float seconds)
 {
     return tween(seconds, [](Node&) { return [](float) {}; });

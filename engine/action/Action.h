@@ -58,7 +58,6 @@ Action fadeIn(float seconds);
 /// From the present opacity to transparent.
 Action fadeOut(float seconds);
 Action tintTo(float seconds, Color color);
-Action blink(float seconds, int times);
 
 Action delay(float seconds);
 Action call(std::function<void()> callback);

@@ -53,11 +53,6 @@ void Armature::stop()
     unscheduleUpdate();
 }
 
-int Armature::movementCount() const
-{
-    return static_cast<int>(ArmatureCache::getInstance().movements(m_armature).size());
-}
-
 void Armature::update(float dt)
 {
     m_time += dt * m_speed;

@@ -32,7 +32,6 @@ public:
     bool isPlaying() const { return m_playing; }
     void setSpeed(float speed) { m_speed = speed; }
 
-    int movementCount() const;
     /// The movement last started.
     std::string movementName() const { return m_movement ? m_movement->name : ""; }
 

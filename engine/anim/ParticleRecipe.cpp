@@ -79,7 +79,6 @@ ParticleRecipe ParticleRecipe::parse(JsonView object)
             .spin = readPair(object["spin"]),
             .gravity = readPair(object["gravity"]),
             .colors = readColors(object["colors"]),
-            .aligned = object["aligned"].asBool(),
             .trails = object["trails"].asBool(),
             .blend = readBlend(object["blend"]),
             .overLife = Keyframes::parse(object)};

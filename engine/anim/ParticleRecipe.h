@@ -35,8 +35,6 @@ struct ParticleRecipe {
     Range spin{};
     Vec2 gravity{};
     std::vector<Color> colors;
-    /// Whether a particle's picture points where it was sent.
-    bool aligned = false;
     /// Whether particles stay behind when the emitter moves.
     bool trails = false;
     std::optional<BlendFunc> blend;

@@ -71,7 +71,6 @@ void ParticleSystem::emit(Vec2 birthplace)
     m_particles.push_back({.birthplace = birthplace,
                            .start = spot + heading * pick(m_recipe.radius),
                            .velocity = heading * pick(m_recipe.speed),
-                           .rotation = m_recipe.aligned ? degrees : 0,
                            .spin = pick(m_recipe.spin),
                            .size = pick(m_recipe.size),
                            .life = pick(m_recipe.life),
@@ -94,9 +93,9 @@ void ParticleSystem::draw(Renderer& renderer, const DrawState& state)
         const float spent = particle.life > 0 ? age / particle.life : 1;
         const Vec2 origin = m_recipe.trails ? transformed(fromScreen, particle.birthplace) : Vec2{};
         const Vec2 position = origin + particle.start + (particle.velocity + m_recipe.gravity * (age / 2)) * age;
-        const Transform place = placement(position + look.positionAt(spent),
-                                          particle.rotation + particle.spin * age + look.rotation.at(spent),
-                                          look.scale.at(spent, {1, 1}) * particle.size);
+        const Transform place =
+            placement(position + look.positionAt(spent), particle.spin * age + look.rotation.at(spent),
+                      look.scale.at(spent, {1, 1}) * particle.size);
         drawAnchored(renderer, *look.picture.at(spent), {0.5F, 0.5F},
                      {state.transform * place, state.color * particle.color * look.color.at(spent),
                       state.alpha * look.opacity.at(spent, Opaque) / Opaque, state.blend});

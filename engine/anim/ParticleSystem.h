@@ -32,7 +32,6 @@ private:
         Vec2 birthplace{};
         Vec2 start{};
         Vec2 velocity{};
-        float rotation = 0;
         float spin = 0;
         float size = 1;
         float life = 1;

@@ -80,12 +80,6 @@ void Label::setWrapping(bool wrapping)
     arrange();
 }
 
-void Label::setShrinking(bool shrinking)
-{
-    m_shrinking = shrinking;
-    arrange();
-}
-
 void Label::arrange()
 {
     std::vector<std::string_view> texts;
@@ -94,7 +88,7 @@ void Label::arrange()
 
     for (m_fittedSize = m_style.size;; --m_fittedSize) {
         m_layout = layOutText(texts, {m_fittedSize, m_style.bold}, m_wrapping ? m_box.width : 0, m_align);
-        if (!m_shrinking || fitsBox() || m_fittedSize <= SmallestFontSize)
+        if (fitsBox() || m_fittedSize <= SmallestFontSize)
             break;
     }
     Node::setSize(

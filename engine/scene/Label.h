@@ -1,5 +1,5 @@
 // UTF-8 text in the game's font, in the node's colour. It is as large as its text unless it has a box, in which it
-// wraps and is aligned. Anchored at its middle.
+// wraps, is aligned and gets smaller until it fits. Anchored at its middle.
 #pragma once
 
 #include "engine/render/TextLayout.h"
@@ -47,8 +47,6 @@ public:
     void setAlign(TextAlign align, VerticalAlign vertical = VerticalAlign::Middle);
     /// Without wrapping only line feeds start a new line.
     void setWrapping(bool wrapping);
-    /// Lets the text get smaller until it fits its box. On unless switched off, so that nothing is clipped.
-    void setShrinking(bool shrinking);
 
     /// The room the text takes, and the font size it has after shrinking.
     Size textSize() const { return m_layout.size; }
@@ -68,7 +66,6 @@ private:
     TextAlign m_align = TextAlign::Center;
     VerticalAlign m_verticalAlign = VerticalAlign::Middle;
     bool m_wrapping = true;
-    bool m_shrinking = true;
 
     TextLayout m_layout;
     float m_fittedSize = 0;

@@ -32,8 +32,7 @@ void Sprite::setFrame(const Rect& frame)
 void Sprite::draw(Renderer& renderer, const DrawState& state)
 {
     const auto [width, height] = size();
-    const Rect area{m_flippedX ? width : 0, m_flippedY ? height : 0, m_flippedX ? -width : width,
-                    m_flippedY ? -height : height};
+    const Rect area{m_flippedX ? width : 0, 0, m_flippedX ? -width : width, height};
     if (m_frame)
         renderer.drawFrame(*m_picture, *m_frame, area, state);
     else

@@ -18,7 +18,6 @@ public:
     /// Shows only this frame of the picture, given in its points from its bottom-left corner.
     void setFrame(const Rect& frame);
     void setFlippedX(bool flipped) { m_flippedX = flipped; }
-    void setFlippedY(bool flipped) { m_flippedY = flipped; }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
@@ -27,7 +26,6 @@ private:
     const Picture* m_picture = nullptr;
     std::optional<Rect> m_frame;
     bool m_flippedX = false;
-    bool m_flippedY = false;
 };
 
 } // namespace qen

@@ -25,7 +25,6 @@ public:
 
     /// A button that is not bright wears its greyed look, which for a tab is that of the chosen one.
     void setBright(bool bright);
-    bool isBright() const { return m_bright; }
     /// Bright and touchable, or neither.
     void setActive(bool active);
 

@@ -22,13 +22,6 @@ bool hasBecomeDrag(Widget& widget, const Touch& touch)
            std::ranges::any_of(lineageOf(widget), dragsItsContent);
 }
 
-void callSafely(Widget& widget, const Widget::Callback& callback)
-{
-    const auto alive = lineageOf(widget);
-    if (const Widget::Callback copy = callback) // it may replace itself
-        copy();
-}
-
 } // namespace
 
 Layout::Layout(const std::string& file, int touchPriority)
@@ -73,7 +66,6 @@ bool Layout::onTouchBegan(const Touch& touch)
         m_holder = share(*widget);
         m_heldTouch = touch.id;
         widget->m_held = widget->m_pressed = true;
-        callSafely(*widget, widget->m_onPress);
     }
     return true;
 }
@@ -110,9 +102,12 @@ void Layout::release(bool tapped)
 {
     const WidgetPtr widget = m_holder.lock();
     widget->letGo();
-    if (tapped)
-        widget->onTapped();
-    callSafely(*widget, tapped ? widget->m_onTap : widget->m_onCancel);
+    if (!tapped)
+        return;
+    const auto alive = lineageOf(*widget);
+    widget->onTapped();
+    if (const Callback onTap = widget->m_onTap) // a copy, since it may replace itself
+        onTap();
 }
 
 Widget* touchableWidgetAt(const Node& root, Vec2 point)

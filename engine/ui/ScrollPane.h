@@ -18,7 +18,6 @@ public:
     /// The parent of whatever scrolls.
     Node& container() const { return *m_container; }
     ScrollDirection direction() const { return m_direction; }
-    void setDirection(ScrollDirection direction) { m_direction = direction; }
     Size contentSize() const { return m_container->size(); }
     void setContentSize(Size size) { m_container->setSize(size); }
     /// For a vertical pane: makes the content reach from the view's top to its lowest child, and shows its start.

@@ -58,7 +58,7 @@ Rect TableView::cellRect(int index) const
     const float end = m_edges[index + 1];
     if (direction() == ScrollDirection::Horizontal)
         return {start, 0, end - start, size().height};
-    return {0, m_fillOrder == FillOrder::TopDown ? m_edges.back() - end : start, size().width, end - start};
+    return {0, m_edges.back() - end, size().width, end - start};
 }
 
 void TableView::scrollToCell(int index)
@@ -69,9 +69,7 @@ void TableView::scrollToCell(int index)
 
 float TableView::distanceOf(Vec2 point) const
 {
-    if (direction() == ScrollDirection::Horizontal)
-        return point.x;
-    return m_fillOrder == FillOrder::TopDown ? m_edges.back() - point.y : point.y;
+    return direction() == ScrollDirection::Horizontal ? point.x : m_edges.back() - point.y;
 }
 
 void TableView::onScrolled()

@@ -1,4 +1,5 @@
-// A scrolling column or row of cells. Only those in view exist; one that scrolls out is handed out again.
+// A scrolling column or row of cells, the first at the top or left. Only those in view exist; one that scrolls out is
+// handed out again.
 #pragma once
 
 #include "engine/ui/ScrollPane.h"
@@ -34,16 +35,10 @@ public:
     virtual TableCellPtr cellAt(TableView& table, int index) = 0;
 };
 
-/// Which end of a vertical table holds cell 0.
-enum class FillOrder { TopDown, BottomUp };
-
 class TableView : public ScrollPane {
 public:
     TableView(TableDataSource& source, Size viewSize, ScrollDirection direction = ScrollDirection::Vertical);
 
-    /// Takes effect at the next reload.
-    void setFillOrder(FillOrder order) { m_fillOrder = order; }
-    FillOrder fillOrder() const { return m_fillOrder; }
     /// Asks the source for everything again and shows the content's top or left.
     virtual void reloadData();
 
@@ -72,7 +67,6 @@ private:
     void recycle(int index);
 
     TableDataSource& m_source;
-    FillOrder m_fillOrder = FillOrder::TopDown;
     /// Where each cell starts, and where the last one ends.
     std::vector<float> m_edges{0};
     std::map<int, TableCellPtr> m_used;

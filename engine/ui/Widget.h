@@ -62,14 +62,11 @@ public:
     /// Centres `guest` on a widget, in place of the one mounted there before. Null only removes that one.
     void mount(std::string_view path, const NodePtr& guest);
 
-    // Touches. Setting a callback makes a widget touchable, unless it was told otherwise.
+    // Touches. Setting the callback makes a widget touchable, unless it was told otherwise.
 
     void onTap(Callback callback) { m_onTap = std::move(callback); }
-    void onPress(Callback callback) { m_onPress = std::move(callback); }
-    /// The finger left the widget, dragged its list, or was taken away.
-    void onCancel(Callback callback) { m_onCancel = std::move(callback); }
     void setTouchEnabled(bool enabled) override { m_touchable = enabled; }
-    bool isTouchEnabled() const override { return m_touchable.value_or(m_onTap || m_onPress); }
+    bool isTouchEnabled() const override { return m_touchable.value_or(m_onTap != nullptr); }
     /// A finger is down on it.
     bool isPressed() const { return m_pressed; }
 
@@ -121,8 +118,6 @@ private:
     std::vector<float> m_arrangedLengths;
 
     Callback m_onTap;
-    Callback m_onPress;
-    Callback m_onCancel;
     std::optional<bool> m_touchable;
     /// From the touch's start to its end, also while the finger is off the widget.
     bool m_held = false;

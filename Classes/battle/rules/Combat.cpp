@@ -13,7 +13,6 @@ using RemoveType = RoundSkill::RemoveType;
 
 /// What fills a skill's energy.
 enum TriggerType { TriggerHits = 0, TriggerPerfects = 1, TriggerCombo = 2 };
-constexpr int BonusMonster = 2;
 
 constexpr std::array GradeNames = {"Perfect", "Cool", "Good", "Miss"};
 
@@ -55,7 +54,7 @@ int rewardOf(int dealt, int monsterHp, int taken, int playerHp, int totalScore)
 Combat::Combat(PlayerInfo player, MonsterInfo monster, int energyNeed, Dice dice)
     : m_player(std::move(player)), m_monster(std::move(monster)), m_dice(std::move(dice)),
       m_tally(m_player.startCombo.getInt()), m_toPerfect(m_player), m_energyNeed(std::max(energyNeed, 1)),
-      m_bonus(m_monster.type == BonusMonster)
+      m_bonus(m_monster.type == Monster::BonusType)
 {
     giveSomeHp(m_player);
     giveSomeHp(m_monster);

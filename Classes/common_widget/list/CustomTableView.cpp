@@ -34,11 +34,10 @@ void CustomTableView::reloadData()
 void CustomTableView::reloadDataRightHere(Vec2 delta, bool keep)
 {
     const auto alive = lineageOf(*this);
-    // Rows are counted from the end that holds the first, so that they stay where they are when the list grows.
-    const auto firstRowsOffset = [this] { return fillOrder() == FillOrder::TopDown ? startOffset() : Vec2(0); };
-    const Vec2 scrolled = contentOffset() - firstRowsOffset();
+    // Measured from the first row, so that the rows stay where they are when the list grows.
+    const Vec2 scrolled = keep ? contentOffset() - startOffset() : Vec2(0);
     remeasure();
-    setContentOffset((keep ? firstRowsOffset() + scrolled : startOffset()) + delta);
+    setContentOffset(startOffset() + scrolled + delta);
 }
 
 void CustomTableView::_updateCellAction()

@@ -131,10 +131,8 @@ class LayoutTouch : public StageTest {
 protected:
     LayoutTouch()
     {
-        for (const std::string name : {"under", "over", "clipped", "in_list"}) {
+        for (const std::string name : {"under", "over", "clipped", "in_list"})
             m_ui->onTap(name, [this, name] { m_events.push_back(name); });
-            m_ui->widget(name).onCancel([this] { m_events.emplace_back("cancel"); });
-        }
     }
 
     std::vector<std::string> events() { return std::exchange(m_events, {}); }
@@ -164,12 +162,12 @@ TEST_F(LayoutTouch, IsCancelledByLeavingTheWidgetOrByDraggingItsList)
 {
     drag({20, 100}, {80, 100});
     drag({20, 100}, {20, 250});
-    EXPECT_THAT(events(), ElementsAre("under", "cancel"));
+    EXPECT_THAT(events(), ElementsAre("under"));
 
     drag({100, 600}, {110, 590});
     drag({100, 600}, {111, 600});
     drag({100, 520}, {100, 680}, 0.2F);
-    EXPECT_THAT(events(), ElementsAre("in_list", "cancel", "cancel"));
+    EXPECT_THAT(events(), ElementsAre("in_list"));
     wait(5);
     EXPECT_GT(m_ui->scroll("list").contentOffset().y, -450) << "the drag and its glide moved the list";
 }

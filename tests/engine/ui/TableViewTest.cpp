@@ -46,13 +46,9 @@ TEST_F(Table, ScrollsThroughAThousandRowsWithAHandfulOfCells)
     EXPECT_EQ(m_cellsMade, 4);
 }
 
-TEST_F(Table, FillsUpwardsOrSideways)
+TEST_F(Table, FillsSideways)
 {
-    m_table->setFillOrder(FillOrder::BottomUp);
-    m_table->reloadData();
-    EXPECT_EQ(m_table->cellUnder({10, 290})->index(), 999);
-
-    m_table->setDirection(ScrollDirection::Horizontal);
+    m_table = m_scene->add<TableView>(*this, Size{300, 300}, ScrollDirection::Horizontal);
     m_table->reloadData();
     EXPECT_EQ(m_table->cellUnder({260, 10})->index(), 2);
 }
