@@ -22,6 +22,8 @@ set(QEN_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize")
 if(QEN_SANITIZE)
     add_compile_options(-fsanitize=${QEN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${QEN_SANITIZE})
+    # The standard library checks its indexes and optionals, which the sanitizers cannot see into.
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 
 find_program(CCACHE ccache)

@@ -1,6 +1,8 @@
 #include "tools/drive/Driver.h"
 
 #include "app/AppDelegate.h"
+#include "core/platform/LoginData.h"
+#include "data/Deployment.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/io/Clock.h"
 #include "engine/io/Files.h"
@@ -47,7 +49,7 @@ Driver::SimulatedTime::SimulatedTime(const std::string& dataDir) : file(dataDir 
     Clock::simulate(stored ? std::atoll(stored->c_str()) : StartOfTimeMs);
 }
 
-Driver::SimulatedTime::~SimulatedTime()
+void Driver::SimulatedTime::store() const
 {
     constexpr int TimeToRestartMs = 1000;
     Files::write(file, std::to_string(Clock::wallMs() + TimeToRestartMs));
@@ -66,6 +68,10 @@ Driver::Driver(const LaunchOptions& options)
 void Driver::frame()
 {
     Transfers::waitUntilIdle();
+    if (m_stopsAtFault && !m_proxy->isArmed()) {
+        m_stopsAtFault = false;
+        throw FaultHasStruck();
+    }
     Clock::advance(FrameTime);
     m_speaker.pull();
     Director::getInstance().tick(Director::FrameInterval);
@@ -142,6 +148,24 @@ void Driver::drag(Vec2 from, Vec2 to, float seconds)
 void Driver::run(const std::string& line)
 {
     perform(*this, Step(line));
+}
+
+FaultyProxy& Driver::proxy()
+{
+    if (!m_proxy) {
+        std::string& address = Deployment::getInstance().serverAddress;
+        address = m_proxy.emplace(address).url();
+        LoginData::getInstance().init();
+    }
+    // A fault may be the end of this process.
+    m_time.store();
+    return *m_proxy;
+}
+
+void Driver::stopAt(const Fault& fault)
+{
+    proxy().arm(fault);
+    m_stopsAtFault = true;
 }
 
 } // namespace qen::drive

@@ -10,13 +10,18 @@
 #include "engine/render/OffscreenContext.h"
 #include "tools/drive/GameLog.h"
 #include "tools/drive/Script.h"
+#include "tools/drive/faults/FaultyProxy.h"
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 
 namespace qen::drive {
+
+/// Thrown out of whatever step is under way; see Driver::stopAt().
+struct FaultHasStruck {};
 
 class Driver {
 public:
@@ -43,6 +48,11 @@ public:
     /// Runs one line of a script.
     void run(const std::string& line);
 
+    /// From the first call on, the game reaches its server through this.
+    FaultyProxy& proxy();
+    /// Arms the fault. The frame that would hand its reply to the game throws FaultHasStruck instead.
+    void stopAt(const Fault& fault);
+
     GameLog& log() { return m_log; }
     StandaloneGame& game() { return m_game; }
     /// The driver's own chance, which leaves the game's alone.
@@ -52,7 +62,8 @@ private:
     /// Takes the clocks over before the game first reads them, and stores the wall clock when it goes.
     struct SimulatedTime {
         explicit SimulatedTime(const std::string& dataDir);
-        ~SimulatedTime();
+        ~SimulatedTime() { store(); }
+        void store() const;
 
         std::string file;
     };
@@ -62,6 +73,8 @@ private:
     OffscreenContext m_context;
     DesktopHost m_host;
     StandaloneGame m_game;
+    std::optional<FaultyProxy> m_proxy;
+    bool m_stopsAtFault = false;
     SilentSpeaker m_speaker;
     std::mt19937 m_random;
 };

@@ -37,7 +37,7 @@ void GameLog::echo()
 void GameLog::failOnMissingAssets()
 {
     const std::scoped_lock lock(m_lock);
-    if (!m_missing.empty())
+    if (!m_missing.empty() && !m_excusing)
         throw Failure(fmt::format("{}", fmt::join(m_missing, "\n    ")));
 }
 

@@ -16,6 +16,7 @@ public:
     /// From now on every line also goes to standard error.
     void echo();
     void failOnMissingAssets();
+    void excuseMissingAssets() { m_excusing = true; }
     /// Looks for a line that contains the text, among those after the last one found.
     bool findNext(std::string_view text);
     /// How many of all lines contain the text.
@@ -28,6 +29,7 @@ private:
     std::vector<std::string> m_missing;
     std::size_t m_searched = 0;
     bool m_echo = false;
+    bool m_excusing = false;
 };
 
 } // namespace qen::drive

@@ -1,17 +1,21 @@
 #include "tools/drive/Run.h"
 
+#include "server/frame/Feature.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Stage.h"
 #include "tools/drive/Steps.h"
+#include "tools/drive/faults/Aftermath.h"
 
 #include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <span>
 
 namespace qen::drive {
@@ -20,6 +24,11 @@ namespace {
 bool isRestart(const Step& step)
 {
     return step.line() == "restart";
+}
+
+bool isKill(const Step& step)
+{
+    return step.name() == "fault" && step.word(1) == "kill";
 }
 
 void report(const Step& step, const Failure& failure)
@@ -39,58 +48,99 @@ bool isValid(const Step& step)
     }
 }
 
-bool play(std::span<const Step> steps, const RunOptions& options)
+/// How one start of the game has ended, and the exit status of its process.
+enum Outcome : int { Played = EXIT_SUCCESS, Failed = EXIT_FAILURE, FaultSurvived = 77 };
+
+void listServices(const FaultyProxy& proxy)
+{
+    for (const std::string& service : proxy.servicesCalled())
+        fmt::print("called {}\n", service);
+    for (const auto& [name, feature] : server::features())
+        for (const auto& [service, answer] : feature.services)
+            fmt::print("offered {}\n", service);
+}
+
+Outcome play(Driver& driver, const Step& step, bool isFirst, const std::optional<Fault>& fault)
+{
+    try {
+        if (isFirst)
+            driver.frame();
+        perform(driver, step);
+        return Played;
+    } catch (const FaultHasStruck&) {
+        checkAftermath(driver, fault.value());
+        return FaultSurvived;
+    }
+}
+
+Outcome play(std::span<const Step> steps, const RunOptions& options)
 {
     constexpr int LogLinesShown = 15;
     Driver driver(options.launch);
     if (options.verbose)
         driver.log().echo();
+    std::optional<Fault> fault;
+    if (!options.fault.empty())
+        driver.stopAt(fault.emplace(options.fault[0], options.fault[1]));
+    if (options.listsServices)
+        driver.proxy();
 
     for (const Step& step : steps) {
         if (options.verbose)
             fmt::print(stderr, "> {}\n", step.line());
         try {
-            if (&step == steps.data())
-                driver.frame();
-            perform(driver, step);
+            if (play(driver, step, &step == steps.data(), fault) == FaultSurvived)
+                return FaultSurvived;
             std::fflush(stdout);
         } catch (const Failure& failure) {
             fmt::print(stderr, "The log ends:\n{}\nOn stage:\n{}\n", driver.log().lastLines(LogLinesShown),
                        Stage::describe());
             report(step, failure);
-            return false;
+            return Failed;
         }
     }
-    return true;
+    if (options.listsServices)
+        listServices(driver.proxy());
+    return Played;
 }
 
 /// The game's singletons live as long as their process, so a start that another is to follow gets a process of its
 /// own. This one has not touched the game yet.
-bool playInChild(std::span<const Step> steps, const RunOptions& options)
+Outcome playInChild(std::span<const Step> steps, const RunOptions& options)
 {
     const pid_t child = fork();
     if (child == 0)
-        std::exit(play(steps, options) ? EXIT_SUCCESS : EXIT_FAILURE);
+        std::exit(play(steps, options));
 
+    const bool mustDie = std::ranges::any_of(steps, isKill);
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || WIFSIGNALED(status))
+    if (child < 0 || waitpid(child, &status, 0) != child ||
+        (WIFSIGNALED(status) && !(mustDie && WTERMSIG(status) == SIGKILL)))
         throw Failure("the game crashed before a restart");
-    return WEXITSTATUS(status) == EXIT_SUCCESS;
+    if (WIFSIGNALED(status))
+        return Played;
+    if (mustDie && WEXITSTATUS(status) == Played)
+        throw Failure("the game was not killed before the restart");
+    return static_cast<Outcome>(WEXITSTATUS(status));
 }
 
-bool playAll(std::span<const Step> steps, const RunOptions& options)
+Outcome playAll(std::span<const Step> steps, const RunOptions& options)
 {
     const auto restart = std::ranges::find_if(steps, isRestart);
     if (restart == steps.end())
         return play(steps, options);
-    return playInChild({steps.begin(), restart}, options) && playAll({restart + 1, steps.end()}, options);
+    const Outcome outcome = playInChild({steps.begin(), restart}, options);
+    return outcome == Played ? playAll({restart + 1, steps.end()}, options) : outcome;
 }
 
 bool playScript(const RunOptions& options)
 {
     try {
         const std::vector<Step> steps = loadScript(options.script);
-        return std::ranges::all_of(steps, isValid) && playAll(steps, options);
+        const Outcome outcome = std::ranges::all_of(steps, isValid) ? playAll(steps, options) : Failed;
+        if (outcome == Played && !options.fault.empty())
+            throw Failure(fmt::format("the script does not call {}", options.fault[0]));
+        return outcome == Played || outcome == FaultSurvived;
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "qen-drive: {}\n", error.what());
         return false;

@@ -4,6 +4,7 @@
 #include "desktop/standalone/LaunchOptions.h"
 
 #include <string>
+#include <vector>
 
 namespace qen::drive {
 
@@ -12,6 +13,10 @@ struct RunOptions {
     /// Without a data directory the run gets a temporary one.
     LaunchOptions launch;
     bool verbose = false;
+    /// A service and a kind of fault: the script is played until that strikes, and then the aftermath is checked.
+    std::vector<std::string> fault;
+    /// Prints which services the script has called, and which not.
+    bool listsServices = false;
 };
 
 /// False when a step failed, which is then explained on standard error.

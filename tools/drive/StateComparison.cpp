@@ -1,5 +1,11 @@
 #include "tools/drive/StateComparison.h"
 
+#include "core/GameManager.h"
+#include "core/platform/LoginData.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/Transfers.h"
+#include "tools/drive/Script.h"
+
 #include <fmt/format.h>
 
 #include <map>
@@ -8,6 +14,11 @@ namespace qen::drive {
 namespace {
 
 using Lines = std::vector<std::string>;
+
+/// What the server's answer to "player.getInit" fills.
+constexpr const char* ServerSections[] = {"attribute", "points",    "activityPoints", "equipments", "skillBooks",
+                                          "skills",    "talents",   "monsterSoul",    "fragments",  "case",
+                                          "key",       "almightys", "powerMedicines", "soulstones"};
 
 bool isNothing(JsonView value)
 {
@@ -69,6 +80,33 @@ Lines differences(JsonView client, JsonView server, const std::string& path)
     Lines lines;
     compare(client, server, path, lines);
     return lines;
+}
+
+Lines differences(const DataManager& client, const DataManager& server)
+{
+    Lines lines;
+    for (const char* section : ServerSections)
+        compare(client.section(section), server.section(section), section, lines);
+    return lines;
+}
+
+DataManager stateOnServer()
+{
+    // The server answers a body that it has seen before as it did then.
+    static int asked = 0;
+    const auto body = fmt::format("service=player.getInit&{}&insync={}", game().getSysPostData(), ++asked);
+
+    HttpResponse answer;
+    HttpClient::getInstance().send({LoginData::getInstance().getDMGame(), body},
+                                   [&](const HttpResponse& response) { answer = response; });
+    Transfers::waitUntilIdle();
+    HttpClient::getInstance().poll();
+
+    DataManager state;
+    const auto reply = parseJson(answer.body);
+    if (!reply || !state.appendInitData(*reply))
+        throw Failure(fmt::format("player.getInit failed: {}{}", answer.error, answer.body));
+    return state;
 }
 
 } // namespace qen::drive

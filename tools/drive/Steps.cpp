@@ -48,6 +48,7 @@ constexpr StepKind Kinds[] = {
     {"login", steps::login, ""},
     {"play", steps::play, "[MS]"},
     {"monkey", steps::monkey, "N"},
+    {"fault", steps::fault, "SERVICE KIND"},
 };
 
 const StepKind& kindOf(const Step& step)

@@ -52,8 +52,9 @@ void login(Driver&, const Step&);
 // steps/Play.cpp
 void play(Driver&, const Step&);
 
-// steps/Monkey.cpp
+// steps/Abuse.cpp
 void monkey(Driver&, const Step&);
+void fault(Driver&, const Step&);
 
 } // namespace steps
 } // namespace qen::drive

@@ -29,6 +29,10 @@ int main(int argc, char** argv)
     options.launch.declare(commandLine);
     commandLine.add_option("--seed", options.launch.seed, "The same seed gives the same run");
     commandLine.add_flag("-v,--verbose", options.verbose, "Show every step and the game's log");
+    commandLine.add_option("--fault", options.fault, "SERVICE KIND: spoil one call and check what follows")
+        ->expected(2)
+        ->allow_extra_args(false);
+    commandLine.add_flag("--services", options.listsServices, "List the services that the script calls");
 
     try {
         commandLine.parse(argc, argv);

@@ -1,8 +1,5 @@
 // Steps that check the player-state store.
 #include "core/GameManager.h"
-#include "core/platform/LoginData.h"
-#include "engine/net/HttpClient.h"
-#include "engine/net/Transfers.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/StateComparison.h"
 #include "tools/drive/Steps.h"
@@ -14,11 +11,6 @@
 
 namespace qen::drive::steps {
 namespace {
-
-/// What the server's answer to "player.getInit" fills.
-constexpr const char* ServerSections[] = {"attribute", "points",    "activityPoints", "equipments", "skillBooks",
-                                          "skills",    "talents",   "monsterSoul",    "fragments",  "case",
-                                          "key",       "almightys", "powerMedicines", "soulstones"};
 
 /// One piece of a path: a member, a position, or `key=value` for the first such entry of a list.
 JsonView partOf(JsonView whole, const std::string& piece)
@@ -59,26 +51,6 @@ bool holds(const std::string& actual, const std::string& relation, const std::st
     throw Failure("the relations are = != < <= > >=");
 }
 
-/// Asks behind the game's back: no overlay, no dialog, and nothing for Retry to remember.
-DataManager stateOnServer()
-{
-    // The server answers a body that it has seen before as it did then.
-    static int asked = 0;
-    const auto body = fmt::format("service=player.getInit&{}&insync={}", game().getSysPostData(), ++asked);
-
-    HttpResponse answer;
-    HttpClient::getInstance().send({LoginData::getInstance().getDMGame(), body},
-                                   [&](const HttpResponse& response) { answer = response; });
-    Transfers::waitUntilIdle();
-    HttpClient::getInstance().poll();
-
-    DataManager state;
-    const auto reply = parseJson(answer.body);
-    if (!reply || !state.appendInitData(*reply))
-        throw Failure(fmt::format("player.getInit failed: {}{}", answer.error, answer.body));
-    return state;
-}
-
 } // namespace
 
 void state(Driver& driver, const Step& step)
@@ -101,12 +73,10 @@ void insync(Driver& driver, const Step& step)
                 return true;
         return false;
     };
-    const DataManager server = stateOnServer();
     std::string report;
-    for (const char* section : ServerSections)
-        for (const std::string& line : differences(player().section(section), server.section(section), section))
-            if (!isExcused(line))
-                report += "\n    " + line;
+    for (const std::string& line : differences(player(), stateOnServer()))
+        if (!isExcused(line))
+            report += "\n    " + line;
     if (!report.empty())
         throw Failure("client and server differ:" + report);
 }

@@ -1,0 +1,224 @@
+#include "tools/drive/faults/FaultyProxy.h"
+
+#include "engine/io/Json.h"
+#include "server/Options.h"
+#include "tools/drive/Script.h"
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <csignal>
+#include <utility>
+
+namespace qen::drive {
+namespace {
+
+constexpr const char* JsonType = "application/json";
+constexpr const char* ErrorPage = "<html><head><title>Oops</title></head><body><h1>Try again later</h1></body></html>";
+
+FaultKind kindNamed(std::string_view name)
+{
+    static const std::map<std::string_view, FaultKind> Kinds = {
+        {"refused", FaultKind::Refused}, {"html", FaultKind::Html},         {"rc31", FaultKind::Rc31},
+        {"rc150", FaultKind::Rc150},     {"dropped", FaultKind::Dropped},   {"cut", FaultKind::Cut},
+        {"null", FaultKind::Null},       {"mistyped", FaultKind::Mistyped}, {"garbled", FaultKind::Garbled},
+        {"late", FaultKind::Late},       {"kill", FaultKind::Kill}};
+    const auto kind = Kinds.find(name);
+    if (kind == Kinds.end())
+        throw Failure(fmt::format("there is no fault called {}", name));
+    return kind->second;
+}
+
+std::string serviceOf(const httplib::Request& request)
+{
+    if (request.path.starts_with("/songs/"))
+        return "/songs";
+    return request.path == "/api" ? request.get_param_value("service") : request.path;
+}
+
+Json::Value ofAnotherType(const Json::Value& value)
+{
+    if (value.isObject())
+        return *parseJson(R"([7, "seven"])");
+    if (value.isArray())
+        return *parseJson(R"({"seven": 7})");
+    return value.isString() ? Json::Value(true) : Json::Value("seven");
+}
+
+/// Changes the type of whatever lies that many levels down, and of the numbers and texts above.
+void mistype(Json::Value& value, int depth)
+{
+    if (depth == 0 || value.empty() || !(value.isObject() || value.isArray())) {
+        value = ofAnotherType(value);
+        return;
+    }
+    for (Json::Value& part : value)
+        mistype(part, depth - 1);
+}
+
+void editData(httplib::Response& response, const std::function<void(Json::Value&)>& edit)
+{
+    Json::Value reply = parseJson(response.body).value_or(Json::Value());
+    edit(memberOf(reply, "data"));
+    response.body = toJsonText(reply);
+}
+
+/// Announces the whole body, sends some of it and hangs up.
+void breakOff(httplib::Response& response, std::size_t sent, bool killing = false)
+{
+    const std::size_t announced = response.body.size() + 1;
+    const auto send = [part = response.body.substr(0, sent), killing](auto, auto, httplib::DataSink& sink) {
+        constexpr std::chrono::milliseconds TimeToReceive{100};
+        sink.write(part.data(), part.size());
+        if (killing) {
+            std::this_thread::sleep_for(TimeToReceive);
+            std::raise(SIGKILL);
+        }
+        return false;
+    };
+    response.body.clear();
+    response.set_content_provider(announced, JsonType, send);
+}
+
+/// False for the faults that let the request through.
+bool answerInstead(FaultKind kind, httplib::Response& response)
+{
+    switch (kind) {
+    case FaultKind::Refused: breakOff(response, 0); return true;
+    case FaultKind::Html: response.set_content(ErrorPage, "text/html"); return true;
+    case FaultKind::Rc31: response.set_content(R"({"rc": 31})", JsonType); return true;
+    case FaultKind::Rc150: response.set_content(R"({"rc": 150})", JsonType); return true;
+    default: return false;
+    }
+}
+
+void spoilAnswer(FaultKind kind, httplib::Response& response)
+{
+    constexpr int AllTheWay = 100;
+    switch (kind) {
+    case FaultKind::Dropped: return breakOff(response, 0);
+    case FaultKind::Cut: return breakOff(response, response.body.size() / 2);
+    case FaultKind::Kill: return breakOff(response, response.body.size() / 2, true);
+    case FaultKind::Null: return editData(response, [](Json::Value& data) { data = Json::Value(); });
+    case FaultKind::Mistyped: return editData(response, [](Json::Value& data) { mistype(data, 1); });
+    case FaultKind::Garbled: return editData(response, [](Json::Value& data) { mistype(data, AllTheWay); });
+    default: return;
+    }
+}
+
+} // namespace
+
+Fault::Fault(std::string service, std::string_view kindName) : service(std::move(service)), kind(kindNamed(kindName)) {}
+
+FaultyProxy::FaultyProxy(std::string serverUrl)
+    : m_serverUrl(std::move(serverUrl)), m_http(std::make_unique<httplib::Server>())
+{
+    m_http->set_tcp_nodelay(true);
+    m_http->set_keep_alive_max_count(1);
+    const httplib::Server::Handler handler = std::bind_front(&FaultyProxy::relay, this);
+    m_http->Get(".*", handler);
+    m_http->Post(".*", handler);
+    m_port = m_http->bind_to_any_port(server::Loopback);
+    if (m_port < 0)
+        throw Failure("the proxy finds no free port");
+
+    m_listener = std::thread([this] { m_http->listen_after_bind(); });
+    // The library ignores a stop that comes before its loop has begun.
+    while (!m_http->is_running())
+        std::this_thread::yield();
+}
+
+FaultyProxy::~FaultyProxy()
+{
+    m_http->stop();
+    m_listener.join();
+}
+
+std::string FaultyProxy::url() const
+{
+    return fmt::format("http://{}:{}", server::Loopback, m_port);
+}
+
+void FaultyProxy::arm(Fault fault)
+{
+    const std::scoped_lock lock(m_lock);
+    m_armed = std::move(fault);
+}
+
+bool FaultyProxy::isArmed() const
+{
+    const std::scoped_lock lock(m_lock);
+    return m_armed.has_value();
+}
+
+bool FaultyProxy::wasRetried() const
+{
+    const std::scoped_lock lock(m_lock);
+    return m_retried;
+}
+
+bool FaultyProxy::ranTwice() const
+{
+    const std::scoped_lock lock(m_lock);
+    return m_ranTwice;
+}
+
+std::set<std::string> FaultyProxy::servicesCalled() const
+{
+    const std::scoped_lock lock(m_lock);
+    return m_called;
+}
+
+void FaultyProxy::relay(const httplib::Request& request, httplib::Response& response)
+{
+    const auto fault = faultFor(request);
+    if (fault && answerInstead(*fault, response))
+        return;
+    askServer(request, response);
+    if (fault)
+        spoilAnswer(*fault, response);
+}
+
+std::optional<FaultKind> FaultyProxy::faultFor(const httplib::Request& request)
+{
+    // The driver's own questions are not the game's.
+    if (request.has_param("insync"))
+        return std::nullopt;
+
+    const std::scoped_lock lock(m_lock);
+    const std::string service = serviceOf(request);
+    m_called.insert(service);
+    m_retried |= m_spoiltRequest == request.target + request.body;
+    if (!m_armed || m_armed->service != service)
+        return std::nullopt;
+    m_spoiltRequest = request.target + request.body;
+    m_firstAnswer.reset();
+    m_retried = false;
+    return std::exchange(m_armed, std::nullopt)->kind;
+}
+
+void FaultyProxy::askServer(const httplib::Request& request, httplib::Response& response)
+{
+    constexpr int Ok = 200;
+    constexpr std::chrono::minutes LongestWait{1};
+    httplib::Client client(m_serverUrl);
+    client.set_tcp_nodelay(true);
+    client.set_url_encode(false);
+    client.set_read_timeout(LongestWait);
+    const auto answer =
+        request.method == "GET" ? client.Get(request.target) : client.Post(request.target, request.body, "text/plain");
+    if (!answer)
+        return breakOff(response, 0);
+    response.status = answer->status;
+    response.body = answer->body;
+
+    // The area's own address would lead the game past the proxy.
+    if (request.path == "/area/enter" && answer->status == Ok)
+        editData(response, [this](Json::Value& data) { memberOf(data, "port") = m_port; });
+
+    const std::scoped_lock lock(m_lock);
+    if (request.path == "/api" && m_spoiltRequest == request.target + request.body)
+        m_ranTwice |= std::exchange(m_firstAnswer, response.body).value_or(response.body) != response.body;
+}
+
+} // namespace qen::drive

@@ -1,0 +1,69 @@
+// Stands between the game and its server and passes everything on, except the one call that it is told to spoil.
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace qen::drive {
+
+/// docs/testing.md describes them.
+enum class FaultKind { Refused, Html, Rc31, Rc150, Dropped, Cut, Null, Mistyped, Garbled, Late, Kill };
+
+struct Fault {
+    /// Fails for a kind that does not exist.
+    Fault(std::string service, std::string_view kindName);
+
+    /// A game service such as "mail.accept", or a path such as "/area/enter" or "/songs".
+    std::string service;
+    FaultKind kind;
+};
+
+class FaultyProxy {
+public:
+    /// Listens on the loopback address until it is destroyed.
+    explicit FaultyProxy(std::string serverUrl);
+    ~FaultyProxy();
+
+    std::string url() const;
+    /// For the next call of its service only.
+    void arm(Fault fault);
+    bool isArmed() const;
+
+    /// Whether the spoilt request has come again, byte for byte.
+    bool wasRetried() const;
+    /// Whether the server then answered otherwise than the first time, and so has done the thing twice.
+    bool ranTwice() const;
+    std::set<std::string> servicesCalled() const;
+
+private:
+    void relay(const httplib::Request& request, httplib::Response& response);
+    /// Notes the call, and answers with the fault that is due for it.
+    std::optional<FaultKind> faultFor(const httplib::Request& request);
+    void askServer(const httplib::Request& request, httplib::Response& response);
+
+    const std::string m_serverUrl;
+    const std::unique_ptr<httplib::Server> m_http;
+    int m_port = 0;
+    std::thread m_listener;
+
+    mutable std::mutex m_lock; ///< Guards what follows.
+    std::optional<Fault> m_armed;
+    std::set<std::string> m_called;
+    std::optional<std::string> m_spoiltRequest;
+    std::optional<std::string> m_firstAnswer;
+    bool m_retried = false;
+    bool m_ranTwice = false;
+};
+
+} // namespace qen::drive
