@@ -13,12 +13,22 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/LayoutLibrary.h"
 
+#include <algorithm>
+
 namespace qen {
 namespace {
 
 constexpr std::size_t TextureBudget = std::size_t{140} << 20;
 constexpr float TextureHeadroom = 0.1F;
 constexpr std::chrono::seconds ConnectTimeout{10};
+
+/// Nonsense must not wipe the hero: the new attributes are an object, with no text or list where a number was.
+bool canReplace(JsonView known, JsonView fresh)
+{
+    return fresh.isObject() && std::ranges::none_of(known.keys(), [&](const std::string& key) {
+               return known[key].isNumber() && !fresh[key].isNumber() && !fresh[key].isNull();
+           });
+}
 
 } // namespace
 
@@ -72,7 +82,7 @@ void GameManager::setEffectOn(bool on)
 
 void GameManager::updatePlayerInfo(JsonView attributes)
 {
-    if (!attributes.isObject())
+    if (!canReplace(m_dataManager.section("attribute"), attributes))
         return;
     for (const char* key : {"coins", "cny", "mgp", "sbp", "power", "whitePowder", "goldenPowder"}) {
         const Json::Int64 gain = Json::Int64{attributes[key].asInt()} - m_dataManager.attribute(key).asInt();

@@ -74,8 +74,17 @@ void Driver::frame()
     }
     Clock::advance(FrameTime);
     m_speaker.pull();
-    Director::getInstance().tick(Director::FrameInterval);
+    timed([] { Director::getInstance().tick(Director::FrameInterval); });
     m_log.failOnMissingAssets();
+    if (const auto work = std::exchange(m_workInFrame, {}); onFrame)
+        onFrame(work);
+}
+
+void Driver::timed(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    m_workInFrame += std::chrono::steady_clock::now() - start;
 }
 
 void Driver::wait(float seconds)
@@ -104,7 +113,7 @@ void Driver::touch(TouchPhase phase, int finger, Vec2 point)
 {
     // A game in the background is not on the screen.
     if (!Director::getInstance().isStopped())
-        TouchDispatcher::getInstance().dispatch(phase, finger, point);
+        timed([&] { TouchDispatcher::getInstance().dispatch(phase, finger, point); });
 }
 
 void Driver::tap(Vec2 point)

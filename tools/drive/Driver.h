@@ -12,9 +12,11 @@
 #include "tools/drive/Script.h"
 #include "tools/drive/faults/FaultyProxy.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -58,7 +60,16 @@ public:
     /// The driver's own chance, which leaves the game's alone.
     std::mt19937& random() { return m_random; }
 
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    /// Hears after every frame how long the game itself took over its touches and its tick.
+    std::function<void(Milliseconds work)> onFrame;
+    /// The screens that `view` steps have looked at, and the folder for their pictures, if any are wanted.
+    std::set<std::string> screensViewed;
+    std::string shotsDir;
+
 private:
+    void timed(const std::function<void()>& work);
+
     /// Takes the clocks over before the game first reads them, and stores the wall clock when it goes.
     struct SimulatedTime {
         explicit SimulatedTime(const std::string& dataDir);
@@ -77,6 +88,7 @@ private:
     bool m_stopsAtFault = false;
     SilentSpeaker m_speaker;
     std::mt19937 m_random;
+    Milliseconds m_workInFrame{};
 };
 
 } // namespace qen::drive

@@ -5,7 +5,6 @@
 #include "engine/io/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Keyboard.h"
-#include "hub/main/MainScene.h"
 #include "tools/drive/LanePlayer.h"
 #include "tools/drive/Stage.h"
 
@@ -23,16 +22,11 @@ constexpr int MostMovesFromHome = 5000;
 
 constexpr std::array Words{"Aria", "100001", "%s%n[#", "a&id=1", "音符", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 
-bool isScreen(const NodePtr& node)
-{
-    return dynamic_cast<GameLayer*>(node.get()) != nullptr && !node->name().empty();
-}
-
 /// The same for a widget on every showing, and for its twins in the other rows of a list.
 std::string pathOf(const NodePtr& widget)
 {
     std::string path;
-    for (NodePtr node = widget; node; node = isScreen(node) ? nullptr : node->parent())
+    for (NodePtr node = widget; node; node = Stage::isScreen(node) ? nullptr : node->parent())
         path += node->name() + "/";
     return path;
 }
@@ -53,9 +47,7 @@ void Monkey::findWayHome()
 
 std::vector<std::string> Monkey::screensMissed() const
 {
-    std::vector<std::string> names = scenes().registeredNames();
-    if (const auto main = scenes().getRegisterScene<MainScene>("MainScene"))
-        std::ranges::copy(main->layerNames(), std::back_inserter(names));
+    std::vector<std::string> names = Stage::screenNames();
     std::erase_if(names, [this](const std::string& name) { return m_screensSeen.contains(name); });
     return names;
 }
@@ -77,7 +69,8 @@ void Monkey::move()
 void Monkey::moveInBattle()
 {
     constexpr int WorstTimingMs = 120;
-    if (perCent(10))
+    // The tutorial battle plays itself, and waits for taps in between.
+    if (perCent(10) && !Stage::has("GameGuideScene"))
         run(fmt::format("play {}", below(WorstTimingMs) - below(WorstTimingMs)));
     else if (perCent(30))
         run(fmt::format("wait {}", below(5)));
@@ -128,7 +121,7 @@ void Monkey::lookAround()
 {
     std::string place = fmt::format("guide {} and {}:", guide().stepId(), guide().stepIdEx());
     for (const NodePtr& node : Stage::shownNodes()) {
-        if (isScreen(node)) {
+        if (Stage::isScreen(node)) {
             m_screensSeen.insert(node->name());
             place += " " + node->name();
         }

@@ -77,6 +77,7 @@ Outcome play(std::span<const Step> steps, const RunOptions& options)
 {
     constexpr int LogLinesShown = 15;
     Driver driver(options.launch);
+    driver.shotsDir = options.shotsDir;
     if (options.verbose)
         driver.log().echo();
     std::optional<Fault> fault;

@@ -13,6 +13,8 @@ struct RunOptions {
     /// Without a data directory the run gets a temporary one.
     LaunchOptions launch;
     bool verbose = false;
+    /// Where `view` steps put their pictures.
+    std::string shotsDir;
     /// A service and a kind of fault: the script is played until that strikes, and then the aftermath is checked.
     std::vector<std::string> fault;
     /// Prints which services the script has called, and which not.

@@ -1,8 +1,9 @@
 #include "tools/drive/Stage.h"
 
-#include "core/screen/GameLayer.h"
+#include "core/screen/SceneManager.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"
+#include "hub/main/MainScene.h"
 #include "tools/drive/Script.h"
 
 #include <fmt/format.h>
@@ -196,6 +197,19 @@ Nodes find(std::string_view name)
             found = selectNear(found->front(), pieces[1]);
     }
     return *found;
+}
+
+bool isScreen(const NodePtr& node)
+{
+    return screenOf(node) == node;
+}
+
+std::vector<std::string> screenNames()
+{
+    std::vector<std::string> names = scenes().registeredNames();
+    if (const auto main = scenes().getRegisterScene<MainScene>("MainScene"))
+        std::ranges::copy(main->layerNames(), std::back_inserter(names));
+    return names;
 }
 
 std::string textOf(const NodePtr& node)

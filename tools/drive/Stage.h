@@ -18,6 +18,11 @@ inline bool has(std::string_view name)
     return !find(name).empty();
 }
 
+/// Whether the node is a registered screen or a hosted layer.
+bool isScreen(const NodePtr& node);
+/// The names of all of those, shown or not.
+std::vector<std::string> screenNames();
+
 /// What is written on the node and on everything in it.
 std::string textOf(const NodePtr& node);
 /// The middle of the part of the node that can be seen.

@@ -33,6 +33,8 @@ constexpr StepKind Kinds[] = {
     {"logged", steps::logged, "TEXT..."},
     {"counted", steps::counted, "N TEXT..."},
     {"tree", steps::tree, ""},
+    {"view", steps::view, "SCREEN [SECONDS]"},
+    {"unviewed", steps::unviewed, "SCREENS..."},
     {"shot", steps::shot, "FILE..."},
 
     {"wait", steps::wait, "SECONDS"},

@@ -17,6 +17,8 @@ namespace steps {
 void tap(Driver&, const Step&);
 void poke(Driver&, const Step&);
 void follow(Driver&, const Step&);
+void view(Driver&, const Step&);
+void unviewed(Driver&, const Step&);
 void drag(Driver&, const Step&);
 void down(Driver&, const Step&);
 void move(Driver&, const Step&);
