@@ -47,7 +47,7 @@ void VipScrollView::onTouchMoved(const Touch& touch)
     const Vec2 travel = touch.position - touch.start;
     const int across = std::abs(static_cast<int>(travel.x));
     const int upright = std::abs(static_cast<int>(travel.y));
-    if (upright > PagingDistance && across > upright) {
+    if (across > PagingDistance && across > upright) {
         m_paging = true;
         ScrollView::onTouchMoved(touch);
     }

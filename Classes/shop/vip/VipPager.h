@@ -21,7 +21,7 @@ private:
     std::shared_ptr<MultiColoredTTF> m_text;
 };
 
-/// Follows a finger only once it has left its start along both axes, and further sideways than up or down.
+/// Follows a finger only once it has gone further sideways than up or down.
 class VipScrollView : public ScrollView {
 public:
     using ScrollView::ScrollView;
