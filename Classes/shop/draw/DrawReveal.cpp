@@ -51,6 +51,13 @@ std::shared_ptr<Armature> DrawReveal::addAnim(std::string_view movement)
     return Armature::playOn(*this, Show, movement);
 }
 
+void DrawReveal::addParticle()
+{
+    m_confetti = make<ParticleSystem>("animations/anim_lottery/fangshe.plist");
+    m_confetti->setPosition(ConfettiPlace);
+    addChild(m_confetti, ConfettiZ);
+}
+
 void DrawReveal::play(JsonView rewards, bool isTen, std::function<void()> onShown)
 {
     m_rewards = rewards.value();
@@ -96,9 +103,7 @@ void DrawReveal::showOne()
 
 void DrawReveal::showTen()
 {
-    m_confetti = make<ParticleSystem>("animations/anim_lottery/fangshe.plist");
-    m_confetti->setPosition(ConfettiPlace);
-    addChild(m_confetti, ConfettiZ);
+    addParticle();
     Armature::playOnce(*this, Show, "Animation3");
 
     const int count = static_cast<int>(m_prizes.size());

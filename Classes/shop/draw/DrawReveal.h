@@ -23,6 +23,7 @@ private:
     };
 
     std::shared_ptr<Armature> addAnim(std::string_view movement);
+    void addParticle();
     void call_startShowIcon();
     void showOne();
     void showTen();

@@ -68,10 +68,10 @@ void ShopLotteryLayer_Ani::getDataFromServer(bool isTen)
         .param("code", isTen ? kind().ten : kind().single)
         .apply(grantRewards)
         .onFailure([this](const Reply&) { setLocked(false); })
-        .send(this, std::bind_front(&ShopLotteryLayer_Ani::onDrawn, this, isTen), OwnCodes);
+        .send(this, std::bind_front(&ShopLotteryLayer_Ani::onHttpRequestCompleted, this, isTen), OwnCodes);
 }
 
-void ShopLotteryLayer_Ani::onDrawn(bool isTen, const Reply& reply)
+void ShopLotteryLayer_Ani::onHttpRequestCompleted(bool isTen, const Reply& reply)
 {
     setLocked(reply.ok());
     if (!reply.ok())
@@ -94,11 +94,11 @@ void ShopLotteryLayer_Ani::countSingleDraw()
         return show(m_drawsBeforePrize - 1);
 
     // That was the prize, and only the server knows when the next one is due.
-    const auto onInfo = [this, show](const Reply& reply) {
+    const auto onHttpRequestInfoCompleted = [this, show](const Reply& reply) {
         if (reply.ok())
             show(reply.data()["lotteryInfos"][m_index]["remainTimes"].asInt());
     };
-    Request("lottery.info").send(this, onInfo, OwnCodes);
+    Request("lottery.info").send(this, onHttpRequestInfoCompleted, OwnCodes);
 }
 
 void ShopLotteryLayer_Ani::showResult(bool isTen)

@@ -16,7 +16,7 @@ private:
     void initUI();
     void drawAgain(bool isTen);
     void getDataFromServer(bool isTen);
-    void onDrawn(bool isTen, const Reply& reply);
+    void onHttpRequestCompleted(bool isTen, const Reply& reply);
     void countSingleDraw();
     void showResult(bool isTen);
     /// While locked, nothing on the screen takes touches.
