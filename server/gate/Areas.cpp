@@ -56,7 +56,7 @@ constexpr int SuggestedArea = 1;
 constexpr const char* Notice = R"(30,1,[#FFEA00]The show must go on![#]
 20,0,Lord Tacet is hushing the world one stage at a time. Put on your headphones and play it back to life.
 24,0,[#38C7FF]How to fight[#]
-20,0,Tap each note as it meets the line, and hold the long ones. [#FF5FA8]Inner lanes[#] deal physical damage, [#38C7FF]outer lanes[#] magic.
+20,0,"Tap each note as it meets the line, and hold the long ones. [#FF5FA8]Inner lanes[#] deal physical damage, [#38C7FF]outer lanes[#] magic."
 24,0,[#38C7FF]Good to know[#]
 20,0,A new day begins at midnight (UTC+8).
 20,0,This is a [#9CFF00]sandbox[#]: no real money moves and your fellow players live on this machine.
