@@ -251,6 +251,9 @@ void LoginScene::enterArea()
 
 void LoginScene::onAreaEntered(const Reply& reply)
 {
+    // Retry could never get through to such an address, and would leave no way back to the area list.
+    if (!reply.data()["host"].isString() || reply.data()["port"].isNull())
+        return showAlertDialog("login failed!", AlertOk);
     const JsonView port = reply.data()["port"];
     LoginData::getInstance().setDMGame(
         fmt::format("http://{}:{}/api", reply.data()["host"].asString(), port.asString(std::to_string(port.asInt()))));
@@ -259,6 +262,8 @@ void LoginScene::onAreaEntered(const Reply& reply)
 
 void LoginScene::onGameEntered(const Reply& reply)
 {
+    if (!reply.data()["hasPlayer"].isBool() && !reply.data()["hasPlayer"].isNumber())
+        return showAlertDialog("login failed!", AlertOk);
     if (!m_heartBeat)
         m_heartBeat = make<HeartBeat>();
     m_heartBeat->startBeat();

@@ -16,9 +16,6 @@ namespace steps {
 // steps/Touches.cpp
 void tap(Driver&, const Step&);
 void poke(Driver&, const Step&);
-void follow(Driver&, const Step&);
-void view(Driver&, const Step&);
-void unviewed(Driver&, const Step&);
 void drag(Driver&, const Step&);
 void down(Driver&, const Step&);
 void move(Driver&, const Step&);
@@ -47,6 +44,13 @@ void foreground(Driver&, const Step&);
 // steps/PlayerState.cpp
 void state(Driver&, const Step&);
 void insync(Driver&, const Step&);
+
+// steps/Guide.cpp
+void follow(Driver&, const Step&);
+
+// steps/Tour.cpp
+void view(Driver&, const Step&);
+void unviewed(Driver&, const Step&);
 
 // steps/Login.cpp
 void login(Driver&, const Step&);

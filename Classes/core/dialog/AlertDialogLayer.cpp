@@ -110,6 +110,15 @@ void AlertDialogLayer::onRetry()
     game().retryRequest();
 }
 
+void SystemDialogLayer::init()
+{
+    // It is drawn over an alert that opens after it, so it must hear of touches before that one too.
+    constexpr int Lead = 10;
+    AlertDialogLayer::init();
+    setTouchPriority(DimPriority - Lead);
+    m_ui->setTouchPriority(ButtonPriority - Lead);
+}
+
 void SystemDialogLayer::close(const Value& result)
 {
     scenes().popSceneEx(result, LayerLevelSystemDialog);

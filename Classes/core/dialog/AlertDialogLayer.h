@@ -15,6 +15,8 @@ public:
 protected:
     void onEnter() override;
 
+    std::shared_ptr<Layout> m_ui;
+
 private:
     AlertKind kind() const { return enterArg()[1].as<AlertKind>(); }
 
@@ -22,12 +24,11 @@ private:
     void showToast(const std::string& message);
     void onOk();
     void onRetry();
-
-    std::shared_ptr<Layout> m_ui;
 };
 
 class SystemDialogLayer : public AlertDialogLayer {
 public:
+    void init() override;
     void close(const Value& result) override;
 };
 

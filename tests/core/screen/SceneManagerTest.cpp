@@ -72,6 +72,15 @@ TEST_F(Navigation, NothingStaysStuckInASceneThatWasLeft)
     EXPECT_EQ(scenes().getCurSceneMgr()->children().size(), 1U);
 }
 
+TEST_F(Navigation, TheSystemDialogTakesTheTouchesFromAnAlertThatOpensUnderIt)
+{
+    showSystemDialog("No connection", AlertOk);
+    showAlertDialog("login failed!", AlertOk);
+    press("SystemDialogLayer", "ui_btn_ok_0");
+    EXPECT_FALSE(isOpen("SystemDialogLayer"));
+    EXPECT_TRUE(isOpen("AlertDialogLayer"));
+}
+
 TEST_F(Navigation, AConfirmationRunsOnlyOnOkAndAfterClosing)
 {
     int sold = 0;
