@@ -32,7 +32,7 @@
 #include "hub/tasks/MissionLayer.h"
 #include "shop/ShopLayer.h"
 #include "shop/activity/ActivityLayer.h"
-#include "shop/activity/LimitedLayer.h"
+#include "shop/activity/limited/LimitedLayer.h"
 #include "shop/draw/ShopLotteryLayer.h"
 #include "shop/draw/ShopLotteryLayer_Ani.h"
 #include "shop/goods/ShopPropLayer.h"

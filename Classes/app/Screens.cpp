@@ -42,7 +42,7 @@
 #include "login/RegisterScene.h"
 #include "login/ServerListTips.h"
 #include "shop/activity/ActivityOpenTips.h"
-#include "shop/activity/RankTips.h"
+#include "shop/activity/ranks/RankTips.h"
 #include "shop/goods/ShopGiftTips.h"
 
 namespace qen {

@@ -296,7 +296,7 @@ void GameScene::requestChallengeFailed() const
     Request("battle.fail")
         .param("seed", level.seed)
         .param("refreshCheck", fmt::format("{}-{}", level.levelCode, level.targetId))
-        .send();
+        .send({}, OwnCodes); // A tower that has started afresh refuses this, and Retry would never get past that.
 }
 
 } // namespace qen

@@ -1,7 +1,7 @@
 // The events, where the sandbox and a journey cannot set the scene.
 #include "core/GameManager.h"
 #include "core/Roles.h"
-#include "shop/activity/LimitedTasks.h"
+#include "shop/activity/limited/LimitedTasks.h"
 #include "tests/data/TableFixture.h"
 #include "tests/support/TemporaryDirectory.h"
 #include "tools/drive/Driver.h"

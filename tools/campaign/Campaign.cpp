@@ -46,8 +46,8 @@ bool isWon(const PointBase& stage)
 
 void Campaign::play()
 {
-    run({R"(until "The show must go on!")", "tap 2 954", "tap btn_enter", "tap ui_btn_getName", "wait 1", "tap ui_btn_ok",
-         "tap ui_btn_skip"});
+    run({R"(until "The show must go on!")", "tap 2 954", "tap btn_enter", "tap ui_btn_getName", "wait 1",
+         "tap ui_btn_ok", "tap ui_btn_skip"});
     goHome();
 
     for (auto* stage = tables().m_pointNormalMap.find(FirstStage); stage;
@@ -60,6 +60,8 @@ void Campaign::play()
         wearTheBest();
         runErrands();
         strengthen();
+        if (stage->world != tables().m_pointNormalMap[stage->next].world)
+            comeBackTomorrow();
     }
 
     run({"insync", "state attribute.vip 0"});
@@ -166,8 +168,12 @@ void Campaign::loseByIdling()
 void Campaign::restIfTired()
 {
     constexpr int EnoughPower = 20;
-    if (player().attribute("power").asInt() >= EnoughPower)
-        return;
+    if (player().attribute("power").asInt() < EnoughPower)
+        comeBackTomorrow();
+}
+
+void Campaign::comeBackTomorrow()
+{
     ++m_days;
     run({"background", "clock +24", "foreground", "wait 5"});
     goHome();

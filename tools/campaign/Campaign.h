@@ -28,6 +28,7 @@ private:
     void winNewestStage(int code);
     void loseByIdling();
     void restIfTired();
+    void comeBackTomorrow();
     void wearTheBest();
     void strengthen();
     void tapIfThere(std::string_view button);

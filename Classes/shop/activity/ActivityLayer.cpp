@@ -4,11 +4,11 @@
 #include "shop/activity/ActivityChangeLayer.h"
 #include "shop/activity/ActivityGift.h"
 #include "shop/activity/ActivityListen.h"
-#include "shop/activity/ChargeRankLayer.h"
 #include "shop/activity/DailyReward.h"
 #include "shop/activity/EventParts.h"
 #include "shop/activity/EventTabs.h"
 #include "shop/activity/VipReward.h"
+#include "shop/activity/ranks/ChargeRankLayer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shop/activity/LimitedTasks.h"
+#include "shop/activity/limited/LimitedTasks.h"
 
 #include "data/Items.h"
 #include "data/StaticData.h"

@@ -1,10 +1,10 @@
-#include "shop/activity/RankTips.h"
+#include "shop/activity/ranks/RankTips.h"
 
 #include "common_widget/Markup.h"
 #include "common_widget/ScreenHelpers.h"
 #include "data/StaticData.h"
 #include "engine/ui/Layout.h"
-#include "shop/activity/PeriodRanks.h"
+#include "shop/activity/ranks/PeriodRanks.h"
 
 namespace qen {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/Request.h"
 #include "data/ItemType.h"
 #include "shop/activity/MainSceneSubLayer.h"
-#include "shop/activity/PeriodRanks.h"
+#include "shop/activity/ranks/PeriodRanks.h"
 
 #include <span>
 

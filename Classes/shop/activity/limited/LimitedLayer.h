@@ -3,7 +3,7 @@
 
 #include "core/Request.h"
 #include "hub/main/MainSceneLayer.h"
-#include "shop/activity/SubActivityLayer.h"
+#include "shop/activity/limited/SubActivityLayer.h"
 
 namespace qen {
 

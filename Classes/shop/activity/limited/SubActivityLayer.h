@@ -3,7 +3,7 @@
 
 #include "common_widget/list/ListView.h"
 #include "engine/ui/Layout.h"
-#include "shop/activity/LimitedTasks.h"
+#include "shop/activity/limited/LimitedTasks.h"
 
 namespace qen {
 

@@ -1,4 +1,4 @@
-#include "shop/activity/SubActivityLayer.h"
+#include "shop/activity/limited/SubActivityLayer.h"
 
 #include "common_widget/reward/PublicUtility.h"
 #include "data/InfoMap.h"

@@ -1,4 +1,4 @@
-#include "shop/activity/ChargeRankLayer.h"
+#include "shop/activity/ranks/ChargeRankLayer.h"
 
 #include "common_widget/reward/PublicUtility.h"
 #include "core/GameManager.h"

@@ -1,4 +1,4 @@
-#include "shop/activity/LimitedLayer.h"
+#include "shop/activity/limited/LimitedLayer.h"
 
 #include "common_widget/reward/PublicUtility.h"
 #include "core/GameManager.h"
