@@ -1,13 +1,8 @@
 #include "shop/ShopScreen.h"
 
-#include "common_widget/item/Quality.h"
 #include "core/GameManager.h"
 #include "core/dialog/Alerts.h"
 #include "data/InfoMap.h"
-#include "data/Items.h"
-#include "data/StaticData.h"
-
-#include <fmt/core.h>
 
 namespace qen {
 
@@ -41,13 +36,6 @@ bool checkCny(std::int64_t price)
     if (!enough)
         offerRecharge();
     return enough;
-}
-
-void showRewardName(Label& label, ItemType type, int code)
-{
-    const ItemFacts facts = describeItem(tables(), type, code);
-    const std::string key = fmt::format("item_{}_name", static_cast<int>(type));
-    showQualityName(label, facts.known || !InfoMap::getInstance().has(key) ? facts.name : text(key), facts.qlty);
 }
 
 } // namespace qen

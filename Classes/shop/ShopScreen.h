@@ -2,7 +2,6 @@
 // the few things that they all do.
 #pragma once
 
-#include "data/ItemType.h"
 #include "engine/ui/Layout.h"
 #include "hub/main/MainSceneLayer.h"
 
@@ -26,8 +25,5 @@ protected:
 void offerRecharge();
 /// Whether the player has so many diamonds; offers to recharge when not.
 bool checkCny(std::int64_t price);
-
-/// In the colour of its quality. Also for the things without a record, such as coins.
-void showRewardName(Label& label, ItemType type, int code);
 
 } // namespace qen

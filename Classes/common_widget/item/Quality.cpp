@@ -1,5 +1,9 @@
 #include "common_widget/item/Quality.h"
 
+#include "data/InfoMap.h"
+#include "data/Items.h"
+#include "data/StaticData.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -37,6 +41,13 @@ void showQualityName(Label& label, std::string name, int qlty)
 {
     label.setText(std::move(name));
     label.setColor(qualityColor(qlty));
+}
+
+void showRewardName(Label& label, ItemType type, int code)
+{
+    const ItemFacts facts = describeItem(tables(), type, code);
+    const std::string key = fmt::format("item_{}_name", static_cast<int>(type));
+    showQualityName(label, facts.known || !InfoMap::getInstance().has(key) ? facts.name : text(key), facts.qlty);
 }
 
 } // namespace qen

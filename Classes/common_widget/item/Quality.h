@@ -1,6 +1,7 @@
 // How the five qualities of items look.
 #pragma once
 
+#include "data/ItemType.h"
 #include "engine/ui/Widget.h"
 
 namespace qen {
@@ -14,5 +15,7 @@ std::string qualityBorder(int qlty, std::string_view variant = {});
 
 /// Writes a name into a label in the colour of its quality.
 void showQualityName(Label& label, std::string name, int qlty);
+/// The same for any reward: an item by its record, a currency by its text.
+void showRewardName(Label& label, ItemType type, int code);
 
 } // namespace qen

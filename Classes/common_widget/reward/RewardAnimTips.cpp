@@ -23,8 +23,7 @@ void RewardAnimTips::onEnter()
     if (m_prize) {
         m_prize->disenabled();
         m_ui->mount("pnl_prize", m_prize);
-        const ItemFacts facts = describeItem(m_prize->item());
-        showQualityName(m_ui->label("lbl_prize"), facts.name, facts.qlty);
+        showRewardName(m_ui->label("lbl_prize"), typeOf(m_prize->item()), codeOf(m_prize->item()));
     }
 
     const auto onOpened = [this] { reveal(); };

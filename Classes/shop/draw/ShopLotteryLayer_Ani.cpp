@@ -1,5 +1,6 @@
 #include "shop/draw/ShopLotteryLayer_Ani.h"
 
+#include "common_widget/item/Quality.h"
 #include "common_widget/reward/PublicUtility.h"
 #include "core/dialog/Alerts.h"
 #include "data/InfoMap.h"

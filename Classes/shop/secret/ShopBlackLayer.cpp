@@ -1,5 +1,6 @@
 #include "shop/secret/ShopBlackLayer.h"
 
+#include "common_widget/item/Quality.h"
 #include "common_widget/reward/PublicUtility.h"
 #include "core/GameManager.h"
 #include "core/dialog/Alerts.h"
