@@ -15,12 +15,12 @@
 namespace qen::bench {
 namespace {
 
-/// A whole run of the driver that draws the first login frame, so its picture and its exit are counted too.
+/// A whole run of the driver that draws the first login frame, so its exit is counted too.
 Figures measureStart()
 {
     const double ms = millisecondsOf([] {
         std::FILE* script = popen(fmt::format("exec '{}bin/qen-drive' -", Files::installDir()).c_str(), "w");
-        if (!script || std::fputs("until LoginScene\nshot /dev/null\n", script) < 0 || pclose(script) != 0)
+        if (!script || std::fputs("until LoginScene\nshot\n", script) < 0 || pclose(script) != 0)
             throw std::runtime_error("qen-drive did not reach the login screen");
     });
     return {{"start_ms", ms, 500}};

@@ -35,7 +35,7 @@ constexpr StepKind Kinds[] = {
     {"tree", steps::tree, ""},
     {"view", steps::view, "SCREEN [SECONDS]"},
     {"unviewed", steps::unviewed, "SCREENS..."},
-    {"shot", steps::shot, "FILE..."},
+    {"shot", steps::shot, "[FILE...]"},
 
     {"wait", steps::wait, "SECONDS"},
     {"clock", steps::clock, "+HOURS"},

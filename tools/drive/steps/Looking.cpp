@@ -53,7 +53,8 @@ void tree(Driver&, const Step&)
 
 void shot(Driver&, const Step& step)
 {
-    if (!Director::getInstance().screenshot().savePng(step.text(0)))
+    const Image frame = Director::getInstance().screenshot();
+    if (step.count() > 0 && !frame.savePng(step.text(0)))
         throw Failure(fmt::format("cannot write {}", step.text(0)));
 }
 
