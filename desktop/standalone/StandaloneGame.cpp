@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -16,6 +17,8 @@ StandaloneGame::StandaloneGame(const LaunchOptions& options, Host& host)
 {
     // A connection that the other side has closed is a failed transfer, not the end of the program.
     std::signal(SIGPIPE, SIG_IGN);
+    // Decoded pictures come and go by the megabyte. Mapped one by one, they do not leave holes in the heap.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
 
     Files::setWritableDir(options.dataDir + "/client");
     if (access(Files::writableDir().c_str(), W_OK) != 0)

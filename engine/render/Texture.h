@@ -22,6 +22,8 @@ public:
 
     /// The frame in which it was last drawn.
     std::uint64_t lastUse = 0;
+    /// Many small pictures share it.
+    bool isPage = false;
 
 private:
     unsigned m_id = 0;

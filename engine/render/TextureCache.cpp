@@ -32,6 +32,17 @@ Image withMargin(const Image& image)
     return padded;
 }
 
+Image thumbnailOf(const Image& image)
+{
+    constexpr int Step = 6;
+    Image small(std::max(image.width / Step, 1), std::max(image.height / Step, 1));
+    for (int y = 0; y < small.height; ++y)
+        for (int x = 0; x < small.width; ++x)
+            small.at(x, y) = image.at((2 * x + 1) * image.width / (2 * small.width),
+                                      (2 * y + 1) * image.height / (2 * small.height));
+    return small;
+}
+
 Picture describedBy(const std::string& name, JsonView entry)
 {
     Picture picture{name, {entry["size"][0].asFloat(), entry["size"][1].asFloat()}};
@@ -115,19 +126,61 @@ void TextureCache::loadIndex()
 
 const Texture* TextureCache::textureOf(const Picture& picture)
 {
-    auto texture = picture.texture.lock();
-    if (!texture && !picture.empty()) {
-        const Image image = picture.decode();
-        if (image.empty()) {
-            Log::missing("picture", picture.name);
-            picture.decode = nullptr;
-        } else {
-            picture.texture = texture = upload(picture, image);
-        }
+    if (picture.texture.expired() && !picture.empty()) {
+        if (const auto thumbnail = m_thumbnails.find(&picture); thumbnail != m_thumbnails.end())
+            startReloading(picture, thumbnail->second);
+        else
+            load(picture, picture.decode());
     }
+    const auto texture = picture.texture.lock();
     if (texture)
         texture->lastUse = m_frame;
     return texture.get();
+}
+
+void TextureCache::load(const Picture& picture, const Image& image)
+{
+    if (image.empty()) {
+        Log::missing("picture", picture.name);
+        picture.decode = nullptr;
+    } else if (picture.sampling != Sampling::Packed) {
+        picture.texture = uploadAlone(picture, image);
+    } else if (std::max(image.width, image.height) <= LongestPackedSide &&
+               image.width * image.height <= MostPackedPixels) {
+        picture.texture = pack(picture, withMargin(image));
+    } else {
+        picture.texture = uploadAlone(picture, image);
+        if (!picture.name.empty() && !m_thumbnails.contains(&picture))
+            m_thumbnails[&picture] = thumbnailOf(image);
+    }
+}
+
+void TextureCache::startReloading(const Picture& picture, const Image& thumbnail)
+{
+    picture.texture = uploadAlone(picture, thumbnail);
+    if (!m_reloading.contains(&picture))
+        m_reloading[&picture] = std::async(std::launch::async, picture.decode);
+}
+
+void TextureCache::finishReloading()
+{
+    while (!m_reloading.empty()) {
+        m_reloading.begin()->second.wait();
+        takeOneReloaded();
+    }
+}
+
+/// One a frame, since uploading takes a moment too.
+void TextureCache::takeOneReloaded()
+{
+    const auto ready = std::ranges::find_if(m_reloading, [](const auto& entry) {
+        return entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (ready == m_reloading.end())
+        return;
+    const Picture& picture = *ready->first;
+    std::erase(m_textures, picture.texture.lock());
+    load(picture, m_reloading.extract(ready).mapped().get());
 }
 
 void TextureCache::preload(std::string_view prefix)
@@ -139,15 +192,12 @@ void TextureCache::preload(std::string_view prefix)
             textureOf(picture);
 }
 
-std::shared_ptr<Texture> TextureCache::upload(const Picture& picture, const Image& image)
+std::shared_ptr<Texture> TextureCache::uploadAlone(const Picture& picture, const Image& image)
 {
-    if (picture.sampling == Sampling::Packed && std::max(image.width, image.height) <= LongestPackedSide &&
-        image.width * image.height <= MostPackedPixels)
-        return pack(picture, withMargin(image));
-
     picture.uv = {0, 1, 1, -1};
-    return m_textures.emplace_back(
-        std::make_shared<Texture>(image.width, image.height, image.pixels.data(), picture.sampling));
+    const auto texture = std::make_shared<Texture>(image.width, image.height, image.pixels.data(), picture.sampling);
+    texture->lastUse = m_frame;
+    return m_textures.emplace_back(texture);
 }
 
 std::shared_ptr<Texture> TextureCache::pack(const Picture& picture, const Image& image)
@@ -159,6 +209,7 @@ std::shared_ptr<Texture> TextureCache::pack(const Picture& picture, const Image&
         m_page->reserve(place);
     }
     auto texture = m_page->texture.lock();
+    texture->isPage = true;
     texture->write(place.x, place.y, image);
 
     const auto share = [](int pixels) { return static_cast<float>(pixels) / PageSide; };
@@ -182,15 +233,21 @@ std::size_t TextureCache::bytesInUse() const
 
 void TextureCache::dropUnused()
 {
-    std::erase_if(m_textures, [this](const auto& texture) { return texture->lastUse < m_frame; });
+    std::erase_if(m_textures, [this](const auto& texture) { return !texture->isPage && texture->lastUse < m_frame; });
 }
 
 void TextureCache::endFrame()
 {
+    takeOneReloaded();
     if (bytesInUse() > m_budget) {
+        // Pages go last: their many pictures would be decoded again in the middle of a frame.
+        const auto worth = [this](const auto& texture) {
+            return std::tuple(texture->lastUse == m_frame, texture->isPage, texture->lastUse);
+        };
+        std::ranges::sort(m_textures, std::greater(), worth);
         const auto goal = static_cast<std::size_t>(static_cast<double>(m_budget) * (1 - m_headroom));
-        std::ranges::sort(m_textures, std::greater(), &Texture::lastUse);
-        while (bytesInUse() > goal && m_textures.back()->lastUse < m_frame)
+        while (!m_textures.empty() && m_textures.back()->lastUse < m_frame &&
+               bytesInUse() > (m_textures.back()->isPage ? m_budget : goal))
             m_textures.pop_back();
     }
     ++m_frame;

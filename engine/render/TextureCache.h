@@ -1,10 +1,12 @@
 // Knows every picture by name and keeps those being drawn in textures: small ones packed together so that they batch,
-// all within a memory budget. What was dropped, or lost with the GL context, is decoded again when next drawn.
+// all within a memory budget. What was dropped, or lost with the GL context, is decoded again when next drawn:
+// a large picture on another thread, while a thumbnail of it stands in for a frame or two.
 #pragma once
 
 #include "engine/io/Singleton.h"
 #include "engine/render/Picture.h"
 
+#include <future>
 #include <vector>
 
 namespace qen {
@@ -30,11 +32,14 @@ public:
     /// it.
     void preload(std::string_view prefix);
 
-    /// Above `bytes`, the textures longest unused are dropped until the share `headroom` of it is free again.
+    /// Above `bytes`, the textures longest unused, large pictures first, are dropped until the share `headroom` of it
+    /// is free again.
     void setBudget(std::size_t bytes, float headroom);
     std::size_t bytesInUse() const;
-    /// Drops the textures that the last frame did not draw.
+    /// Drops the large pictures that the last frame did not draw.
     void dropUnused();
+    /// Waits for the pictures that are being decoded again, so that no thumbnail is drawn.
+    void finishReloading();
     void endFrame();
     void onContextLost();
 
@@ -43,7 +48,10 @@ private:
 
     Picture* find(std::string_view name);
     void loadIndex();
-    std::shared_ptr<Texture> upload(const Picture& picture, const Image& image);
+    void load(const Picture& picture, const Image& image);
+    void startReloading(const Picture& picture, const Image& thumbnail);
+    void takeOneReloaded();
+    std::shared_ptr<Texture> uploadAlone(const Picture& picture, const Image& image);
     std::shared_ptr<Texture> pack(const Picture& picture, const Image& image);
 
     std::map<std::string, Picture, std::less<>> m_pictures;
@@ -53,6 +61,9 @@ private:
 
     std::vector<std::shared_ptr<Texture>> m_textures;
     std::unique_ptr<Page> m_page;
+    /// Of the large named pictures that have been loaded before.
+    std::map<const Picture*, Image> m_thumbnails;
+    std::map<const Picture*, std::future<Image>> m_reloading;
     std::size_t m_budget = SIZE_MAX;
     float m_headroom = 0;
     std::uint64_t m_frame = 1;

@@ -69,6 +69,8 @@ void Director::draw()
 
 Image Director::screenshot()
 {
+    record();
+    TextureCache::getInstance().finishReloading();
     draw();
     return m_renderer.readPixels();
 }
