@@ -93,18 +93,16 @@ void NewbieGuide::nextStep()
     if (!m_current)
         return;
     const GuideSteps left = step();
-    const bool chapterGoesOn = ++m_row < m_current->steps.size() && step().id < GuideSteps::endOfChapter(left.id);
-    if (chapterGoesOn) {
+    if (++m_row < m_current->steps.size() && step().id < GuideSteps::endOfChapter(left.id)) {
         showStep();
     } else {
         m_current->closeChapter(left.id);
-        dismiss();
+        // Before the tap, so that the screen it opens knows whether the other tutorial goes on.
+        goOn();
     }
 
     if (left.kind == GuideSteps::Kind::TapHighlight)
         TouchDispatcher::getInstance().replayTap(left.highlight.center());
-    if (!chapterGoesOn)
-        goOn();
 }
 
 void NewbieGuide::showStep()
