@@ -2,6 +2,7 @@
 
 #include "engine/input/TouchDispatcher.h"
 #include "engine/io/Log.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
@@ -93,7 +94,9 @@ bool IrregularButton::isPaintedAt(Vec2 point) const
 {
     if (!m_checksAlpha)
         return true;
-    const Image image = picture().empty() ? Image() : picture().decode();
+    const auto copy = make<Sprite>(picture().name);
+    copy->setPosition(Rect::of(copy->size()).center());
+    const Image image = renderToImage(*copy, copy->size());
     if (image.empty())
         return false;
     const Vec2 share = toLocal(point) / size().asVector();

@@ -35,7 +35,7 @@ std::array<float, 4> cuts(float start, float length, float firstCap, float lastC
 void Renderer::begin(const View& view)
 {
     m_view = view;
-    m_clip = DesignArea;
+    m_clip = Rect::of(view.design);
     m_vertices.clear();
     m_batches.clear();
 }
@@ -136,11 +136,11 @@ Renderer::Vertex Renderer::vertexOf(const Picture& picture, const Corner& corner
             {faded(color.r), faded(color.g), faded(color.b), faded(state.blend == BlendAdditive ? 0 : Opaque)}};
 }
 
-void Renderer::submit()
+void Renderer::submit(float clearAlpha)
 {
     glViewport(0, 0, whole(m_view.frame.width), whole(m_view.frame.height));
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
+    glClearColor(0, 0, 0, clearAlpha);
     glClear(GL_COLOR_BUFFER_BIT);
     if (m_vertices.empty())
         return;

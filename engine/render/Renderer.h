@@ -25,7 +25,7 @@ public:
     /// Starts a frame, clipped to the view's design area.
     void begin(const View& view);
     /// Clears the bound framebuffer and draws the frame into it.
-    void submit();
+    void submit(float clearAlpha = 1);
     /// Reads the bound framebuffer back.
     Image readPixels() const;
     int drawCalls() const { return static_cast<int>(m_batches.size()); }

@@ -7,7 +7,7 @@ namespace qen {
 
 class Texture {
 public:
-    /// Without pixels the content is undefined until it is written.
+    /// Without pixels the content is undefined until it is written or drawn into.
     Texture(int width, int height, const Pixel* pixels = nullptr, Sampling sampling = Sampling::Clamped);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

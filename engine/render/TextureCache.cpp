@@ -258,6 +258,9 @@ void TextureCache::onContextLost()
     for (const auto& texture : m_textures)
         texture->abandon();
     m_textures.clear();
+    // A paused game may draw only once: that frame has to show the pictures, not their thumbnails.
+    m_reloading.clear();
+    m_thumbnails.clear();
 }
 
 } // namespace qen

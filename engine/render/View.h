@@ -1,4 +1,4 @@
-// How the design area lies in a frame of pixels: whole, undistorted and centred, with bars where the
+// How an area of design points lies in a frame of pixels: whole, undistorted and centred, with bars where the
 // shapes differ.
 #pragma once
 
@@ -11,14 +11,15 @@ namespace qen {
 struct View {
     /// In pixels.
     Size frame = DesignSize;
+    Size design = DesignSize;
 
-    float pixelsPerPoint() const { return std::min(frame.width / DesignSize.width, frame.height / DesignSize.height); }
+    float pixelsPerPoint() const { return std::min(frame.width / design.width, frame.height / design.height); }
 
     /// The whole frame in design points, the bars included.
     Rect wholeArea() const
     {
         const Vec2 size = frame.asVector() / pixelsPerPoint();
-        return {(DesignSize.width - size.x) / 2, (DesignSize.height - size.y) / 2, size.x, size.y};
+        return {(design.width - size.x) / 2, (design.height - size.y) / 2, size.x, size.y};
     }
 
     /// From a pixel of the frame, counted from its top-left corner as hosts report touches.

@@ -116,6 +116,7 @@ TEST_F(CustomTable, AGuardedButtonIsTappedOnlyInsideItAndNeverBlocksItsDrag)
 {
     int clicks = 0;
     const auto button = m_scene->add<IrregularButton>("ui/solid.png");
+    button->enableCheckAlpha(false);
     button->setSize({100, 400});
     button->setPosition(50, 200);
     button->m_tableGuard = m_table;

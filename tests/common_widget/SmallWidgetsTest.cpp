@@ -4,6 +4,7 @@
 #include "common_widget/SpeedImgNode.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "engine/render/OffscreenContext.h"
 #include "tests/support/StageTest.h"
 #include "tests/support/TemporaryDirectory.h"
 
@@ -21,6 +22,7 @@ protected:
         m_button->addBtnEvent([this](IrregularButton&) { ++m_clicks; });
     }
 
+    const OffscreenContext m_context;
     std::shared_ptr<IrregularButton> m_button =
         m_scene->add<IrregularButton>("ui/round.png", "ui/round_pressed.png", "ui/glow_white.png");
     int m_clicks = 0;

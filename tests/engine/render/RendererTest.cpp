@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/scene/RenderTexture.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,13 @@ TEST_F(Drawing, ClipsChildrenAndSweepsASectorClockwise)
     EXPECT_EQ(seenAt(140, 110), Dark);
     EXPECT_EQ(seenAt(345, 345), Blue);
     EXPECT_EQ(seenAt(255, 345), Dark);
+}
+
+TEST_F(Drawing, ReadsANodeBackFromOffScreen)
+{
+    const Image image = renderToImage(put({50, 150}, "red"), {200, 200});
+    EXPECT_EQ(image.at(50, 50), Red);
+    EXPECT_EQ(image.at(50, 150).a, 0);
 }
 
 TEST_F(Drawing, DropsUnusedTexturesToKeepItsBudget)
