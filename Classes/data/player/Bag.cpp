@@ -167,6 +167,8 @@ void DataManager::removeEquipByIds(JsonView ids)
 
 void DataManager::addSoulStone(JsonView stone)
 {
+    if (idOf(stone) == 0)
+        return Log::info("can't add a stone without an id");
     if (indexOfId(section("soulstones"), idOf(stone)) >= 0)
         return Log::info("can't add the same stone:{}", idOf(stone));
     appendTo((*this)["soulstones"], stone.value());

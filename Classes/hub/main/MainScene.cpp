@@ -1,6 +1,7 @@
 #include "hub/main/MainScene.h"
 
 #include "core/GameManager.h"
+#include "core/dialog/Alerts.h"
 #include "core/platform/GamePlatform.h"
 #include "core/screen/SceneManager.h"
 #include "engine/io/Sound.h"
@@ -111,7 +112,9 @@ void MainScene::loadPlayer()
 
 void MainScene::onPlayerLoaded(const Reply& reply)
 {
-    player().appendInitData(reply.json());
+    const bool hasHero = reply.data()["player"]["level"].asInt() > 0;
+    if (!hasHero || !player().appendInitData(reply.json()))
+        return showSystemDialog("login failed!", AlertRelogin);
     player()["inited"] = true;
     updateData();
     checkMaxAnim();
