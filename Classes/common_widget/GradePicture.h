@@ -7,6 +7,8 @@
 
 namespace qen {
 
+constexpr int GradeS = 6;
+
 /// From 1 (E) to 8 (SSS).
 inline std::string gradePicture(int grade)
 {

@@ -23,7 +23,6 @@ namespace {
 constexpr const char* Effects = "ui_layout_account2";
 /// Beyond the right edge.
 const Vec2 HexagonSource{770, 350};
-constexpr int GradeS = 6;
 constexpr std::array GradeShines{"sguang", "ssguang", "sssguang"};
 
 constexpr float ControlGradeDelay = 0.65F;

@@ -1,5 +1,6 @@
 #include "growth/tips/ItemGetListTips.h"
 
+#include "common_widget/GradePicture.h"
 #include "common_widget/Markup.h"
 #include "common_widget/ScreenHelpers.h"
 #include "common_widget/item/IconTile.h"
@@ -47,8 +48,7 @@ void showGrade(ImageWidget& mark, const StagePlace& place)
 {
     constexpr float MedalScale = 0.3F;
     const int grade = place.progress()["grade"].asInt();
-    mark.setPicture(isReached(place) ? fmt::format("ui_layout_account/account_point_ui_img_{}.png", grade)
-                                     : "dynimic_load_res/itemget_weikaiqi.png");
+    mark.setPicture(isReached(place) ? gradePicture(grade) : "dynimic_load_res/itemget_weikaiqi.png");
     mark.setScale(grade < 1 ? 1 : MedalScale);
 }
 

@@ -1,5 +1,6 @@
 #include "hub/stages/FightConfirmLayer.h"
 
+#include "common_widget/GradePicture.h"
 #include "common_widget/item/ItemCodes.h"
 #include "common_widget/reward/PublicUtility.h"
 #include "core/Features.h"
@@ -19,8 +20,6 @@ namespace qen {
 namespace {
 
 constexpr int HighestVip = 12;
-/// From this grade on a stage can be swept without the VIP privilege.
-constexpr int GradeS = 6;
 
 constexpr int NeverWon = 511;
 constexpr int NotEnoughDiamonds = 514;
