@@ -18,6 +18,7 @@ namespace {
 /// Any experience at all shows at least this much of the bar.
 constexpr double SmallestExpShare = 0.05;
 constexpr float LightSlideTime = 0.18F;
+constexpr Color UnlitCaption = Color::hex(0x8e9bd6);
 
 struct MainButton {
     std::string_view widget;
@@ -114,12 +115,18 @@ void TopBar::showShopMark(bool show)
 void TopBar::showPlace(std::string_view layerName)
 {
     const auto* place = std::ranges::find(MainButtons, layerName, &MainButton::layer);
-    if (place == MainButtons.end())
-        return;
     for (const MainButton& main : MainButtons)
-        widget(main.widget).label("lbl_caption").setColor(&main == place ? White : Color::hex(0x8e9bd6));
+        widget(main.widget).label("lbl_caption").setColor(&main == place ? White : UnlitCaption);
     Node& light = node("img_nav_light");
+    light.stopAction("slide");
+    if (place == MainButtons.end())
+        return light.setVisible(false);
+
     const Vec2 goal(node(place->widget).position().x, light.position().y);
+    if (!light.isVisible()) {
+        light.setVisible(true);
+        return light.setPosition(goal);
+    }
     light.runAction(moveTo(LightSlideTime, goal).eased(Ease::sineOut), "slide");
 }
 

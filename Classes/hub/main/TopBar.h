@@ -17,7 +17,7 @@ public:
     void animateLevel();
     /// The mark shows only while a free draw or new secret goods wait.
     void showShopMark(bool show);
-    /// Lights the main button that leads to this layer; for any other layer the last one stays lit.
+    /// Lights the main button that leads to this layer; any other layer lights none.
     void showPlace(std::string_view layerName);
 
 private:
