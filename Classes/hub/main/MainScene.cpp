@@ -20,6 +20,9 @@ namespace {
 constexpr int BackgroundZ = -1;
 constexpr int TopBarZ = 1;
 constexpr int MarqueeZ = 10;
+constexpr int HostedZ = 0;
+/// Under every layer that comes later, as the home screen is the first one shown after the data is loaded.
+constexpr int FirstLayerZ = -1;
 constexpr int HomeBackground = 7;
 constexpr float PauseAfterTutorial = 0.5F;
 
@@ -120,7 +123,7 @@ void MainScene::onPlayerLoaded(const Reply& reply)
     checkMaxAnim();
     updateAttributeData();
     m_power->recover();
-    replaceLayer("HomeLayer");
+    runLayer("HomeLayer");
     startGuideAndMarquee();
     reportGameEntry();
 }
@@ -139,15 +142,26 @@ void MainScene::replaceLayer(std::string_view name, const Value& argument)
     const auto found = m_layers.find(name);
     if (found == m_layers.end() || found->second.layer == m_current)
         return;
+    attachLayer(found->second, argument, HostedZ);
+}
+
+void MainScene::runLayer(std::string_view name)
+{
+    if (const auto found = m_layers.find(name); found != m_layers.end())
+        attachLayer(found->second, {}, FirstLayerZ);
+}
+
+void MainScene::attachLayer(const Hosted& hosted, const Value& argument, int zOrder)
+{
     const Value kept = argument; // It may be the old layer's own, which that drops as it leaves.
     detachLayer();
 
-    const auto& [layer, background] = found->second;
+    const auto& [layer, background] = hosted;
     m_current = layer;
     setBackground(background);
-    m_topBar->showPlace(name);
+    m_topBar->showPlace(layer->name());
     layer->setEnterArg(kept);
-    addChild(layer);
+    addChild(layer, zOrder);
 }
 
 void MainScene::detachLayer()

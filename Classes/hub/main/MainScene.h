@@ -49,6 +49,9 @@ private:
         int background = 0;
     };
 
+    /// Shows the first layer after the data is loaded: without an argument, and even if it is shown already.
+    void runLayer(std::string_view name);
+    void attachLayer(const Hosted& hosted, const Value& argument, int zOrder);
     void loadPlayer();
     void onPlayerLoaded(const Reply& reply);
     void startGuideAndMarquee();

@@ -32,10 +32,10 @@ int powerLimit()
 
 void PowerClock::init()
 {
-    schedule("tick", 1, [this] { tick(); });
+    schedule("tick", 1, [this] { updatePower(); });
 }
 
-void PowerClock::tick()
+void PowerClock::updatePower()
 {
     if (player().attribute("level").isNull() || player().attribute("power").isNull())
         return;

@@ -22,7 +22,7 @@ public:
     void offerPower();
 
 private:
-    void tick();
+    void updatePower();
     void onRecovered(JsonView data);
     void recoverLocally();
     void setPower(int power);

@@ -87,7 +87,7 @@ void ComunicateLayer::build()
                                     .empty = PageKinds.at(page).emptyText,
                                     .gap = 10,
                                     .slideIn = RowSlideDistance,
-                                    .fill = [this, page](Widget& row, int index) { showRow(row, page, index); }});
+                                    .fill = [this, page](Widget& row, int index) { setInfoPanel(row, page, index); }});
     }
 }
 
@@ -118,7 +118,7 @@ void ComunicateLayer::showPage()
     m_lists.at(m_page)->reload(JsonView(m_pages.at(m_page).players).size());
 }
 
-void ComunicateLayer::showRow(Widget& row, int page, int index)
+void ComunicateLayer::setInfoPanel(Widget& row, int page, int index)
 {
     const JsonView shown = JsonView(m_pages.at(page).players)[index];
     const std::uint64_t id = idOf(shown);
@@ -126,10 +126,17 @@ void ComunicateLayer::showRow(Widget& row, int page, int index)
     row.show("ui_btn_del", page == FriendListPage);
     row.show("ui_btn_agree", page == FriendApplicationsPage);
     row.show("ui_btn_reject", page == FriendApplicationsPage);
-    row.onTap("btn_select", [id] { showPlayerCard(id); });
+    row.onTap("btn_select", [this, index] { onSelectAPlayer(index); });
     row.onTap("ui_btn_del", [this, id] { confirm(text("friend_del"), *this, [this, id] { deleteFriend(id); }); });
     row.onTap("ui_btn_agree", [this, id] { answerApplication("friend.accept", id); });
     row.onTap("ui_btn_reject", [this, id] { answerApplication("friend.deny", id); });
+}
+
+void ComunicateLayer::onSelectAPlayer(int row)
+{
+    const JsonView shown = JsonView(m_pages.at(m_page).players)[row];
+    if (shown.isObject())
+        showPlayerCard(idOf(shown));
 }
 
 void ComunicateLayer::search()

@@ -34,7 +34,9 @@ private:
     void build();
     void openPage(int page);
     void showPage();
-    void showRow(Widget& row, int page, int index);
+    void setInfoPanel(Widget& row, int page, int index);
+    /// Opens the card of a player in the list shown.
+    void onSelectAPlayer(int row);
 
     void search();
     void answerApplication(const char* service, std::uint64_t id);
