@@ -79,6 +79,8 @@ void ComunicateLayer::build()
     m_ui->setText("ui_text_id", player().attribute("key").asString());
     m_ui->onTap("ui_btn_back", [] { hub().replaceLayer("HomeLayer"); });
     m_ui->onTap("ui_btn_search", [this] { search(); });
+    // The box around the field is easier to hit than the line of text.
+    m_ui->onTap("ui_input_area", [this] { m_ui->field("ui_text_input_id").openKeyboard(); });
     m_tabs = TabRow(*m_ui, {"ui_btn_friends", "ui_btn_applys"}, [this](int page) { openPage(page); });
     for (const int page : {FriendListPage, FriendApplicationsPage}) {
         m_lists.at(page) = addList(m_ui->widget(PageKinds.at(page).panel),
