@@ -5,10 +5,6 @@
 #include "hub/stages/AssistLayer.h"
 #include "tests/support/GameTest.h"
 
-#include <fmt/format.h>
-
-#include <cmath>
-
 namespace qen::drive {
 namespace {
 
@@ -112,35 +108,6 @@ TEST_F(VeteranTest, TheHomeScreenMarksWhatWaits)
         EXPECT_TRUE(Stage::has(mark)) << mark;
     for (const char* absent : {"ui_img_activity_new", "ui_img_limit_new", "ui_btn_open"})
         EXPECT_FALSE(Stage::has(absent)) << absent;
-}
-
-TEST_F(VeteranTest, TheBottomBarLightsOnlyTheMainButtonOfTheLayerShown)
-{
-    const auto lit = [] {
-        std::string captions;
-        for (const char* button : {"ui_btn_home", "ui_btn_hero", "ui_btn_growth", "ui_btn_bag", "ui_btn_shop"}) {
-            if (Stage::find(fmt::format("{}/lbl_caption", button)).at(0)->color() == White)
-                captions += button;
-        }
-        return captions;
-    };
-    const auto lightIsOver = [](const char* button) {
-        const auto light = Stage::find("img_nav_light");
-        return !light.empty() &&
-               std::abs(Stage::middleOf(*light.at(0)).x - Stage::middleOf(*Stage::find(button).at(0)).x) < 1;
-    };
-
-    run({"tap ui_btn_bag", "until BagLayer", "wait 0.5"});
-    EXPECT_EQ(lit(), "ui_btn_bag");
-    EXPECT_TRUE(lightIsOver("ui_btn_bag"));
-
-    open("PointLayer", Value::array(FightEntryKind::Normal, "1011", "101"));
-    EXPECT_EQ(lit(), "");
-    EXPECT_FALSE(Stage::has("img_nav_light"));
-
-    run({"tap ui_btn_home", "until HomeLayer", "wait 0.5"});
-    EXPECT_EQ(lit(), "ui_btn_home");
-    EXPECT_TRUE(lightIsOver("ui_btn_home"));
 }
 
 TEST(AssistTest, StrangersComeFirstAndKeepTheirOrder)

@@ -82,13 +82,14 @@ void PowerClock::setPower(int power)
 
 void PowerClock::restIfFull()
 {
-    if (power() == powerLimit())
+    if (power() >= powerLimit())
         reset();
 }
 
 void PowerClock::offerPower()
 {
-    if (power() == powerLimit())
+    // A potion or a new level can take it over the limit, and the server sells nothing then either.
+    if (power() >= powerLimit())
         return toast(refusalText(PowerIsFull));
     Request("recoverpower.info").send(this, &PowerClock::onOffer, OwnCodes);
 }
