@@ -93,6 +93,9 @@ struct Exchange {
     void read(const Row& row);
 };
 
+/// The top of the VIP table: below it, a limit that VIP raises is worth offering VIP for.
+constexpr int HighestVip = 12;
+
 struct VipInfo {
     int level = 0;
     int buyPower = 0;                     ///< Power purchases a day, beyond everybody's.

@@ -11,7 +11,6 @@ namespace {
 constexpr int NotEnoughDiamonds = 906;
 constexpr int NoPurchasesLeft = 907;
 constexpr int PowerIsFull = 908;
-constexpr int HighestVip = 12;
 
 int power()
 {

@@ -19,8 +19,6 @@
 namespace qen {
 namespace {
 
-constexpr int HighestVip = 12;
-
 constexpr int NeverWon = 511;
 constexpr int NotEnoughDiamonds = 514;
 constexpr int ChallengeLevelLack = 2202;
