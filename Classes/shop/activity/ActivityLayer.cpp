@@ -54,7 +54,7 @@ void ActivityLayer::onEnter()
     creatSubLayer();
     m_selected = tabToOpen();
     creatSubMenu(*ui);
-    replaceSubLayer(m_pages[m_selected].layer);
+    runSubLayer(getSubLayerName(m_selected));
 }
 
 void ActivityLayer::onExit()
@@ -116,22 +116,50 @@ void ActivityLayer::creatSubMenu(Widget& ui)
     m_tabs->scrollToItem(std::max(m_selected - TabsBefore, 0));
 }
 
+std::string ActivityLayer::getSubLayerName(int index) const
+{
+    if (index < 0 || index >= std::ssize(m_pages))
+        return {};
+    return m_pages[index].layer->name();
+}
+
+std::shared_ptr<MainSceneSubLayer> ActivityLayer::getRegisterSubLayer(std::string_view name) const
+{
+    const auto page = std::ranges::find(m_pages, name, [](const Page& each) { return each.layer->name(); });
+    return page == m_pages.end() ? nullptr : page->layer;
+}
+
+/// Shows a page when none is shown, or the shown one again.
+void ActivityLayer::runSubLayer(const std::string& name, const Value& argument)
+{
+    setBackGround(name);
+    const auto page = getRegisterSubLayer(name);
+    if (!page || page == m_current)
+        return;
+    m_current = page;
+    page->setEnterArg(argument);
+    addChild(page);
+}
+
 void ActivityLayer::onItem(int index)
 {
     if (index == m_selected || game().netState() == NetStateWaiting)
         return;
+    const std::string name = getSubLayerName(index);
+    if (name.empty())
+        return;
     m_selected = index;
-    replaceSubLayer(m_pages[index].layer);
+    replaceSubLayer(name);
     updateYellowFocus();
 }
 
-void ActivityLayer::replaceSubLayer(const std::shared_ptr<MainSceneSubLayer>& page)
+void ActivityLayer::replaceSubLayer(const std::string& name, const Value& argument)
 {
-    setBackGround(page->name());
-    if (m_current)
+    if (const auto page = getRegisterSubLayer(name); page && page != m_current && m_current) {
         m_current->removeFromParent();
-    m_current = page;
-    addChild(page);
+        m_current.reset();
+    }
+    runSubLayer(name, argument);
 }
 
 void ActivityLayer::setBackGround(std::string_view pageName)

@@ -28,8 +28,13 @@ private:
     void creatSubMenu(Widget& ui);
     void registerSubLayer(std::string name, std::shared_ptr<MainSceneSubLayer> page, std::string badgeKey = "None");
     int tabToOpen() const;
+    /// Empty past the last tab.
+    std::string getSubLayerName(int index) const;
+    /// None for a page that this entry did not register.
+    std::shared_ptr<MainSceneSubLayer> getRegisterSubLayer(std::string_view name) const;
+    void runSubLayer(const std::string& name, const Value& argument = {});
     void onItem(int index);
-    void replaceSubLayer(const std::shared_ptr<MainSceneSubLayer>& page);
+    void replaceSubLayer(const std::string& name, const Value& argument = {});
     static void setBackGround(std::string_view pageName);
     static void goBackToHome();
 
