@@ -1,5 +1,6 @@
 // The events, where the sandbox and a journey cannot set the scene.
 #include "core/GameManager.h"
+#include "core/Request.h"
 #include "core/Roles.h"
 #include "shop/activity/limited/LimitedTasks.h"
 #include "tests/data/TableFixture.h"
@@ -78,7 +79,18 @@ TEST_F(EventsHub, GrantsWhatAPageAskedForAfterThatPageIsGone)
     hub().replaceLayer("BagLayer");
 
     m_driver.run("state attadd.coins 6000");
+    m_driver.run("state homeEvent.dailyMark 0");
     m_driver.run("insync");
+}
+
+TEST_F(EventsHub, ASongHeardElsewhereLeavesNoCounterBelowZero)
+{
+    m_driver.run("until ui_btn_listen");
+    Request("activity.recoverpower.use").send();
+    m_driver.wait(1);
+    m_driver.run("tap ui_btn_listen");
+    m_driver.run("absent ui_btn_listen");
+    m_driver.run("state homeEvent.recoverPower 0");
 }
 
 } // namespace

@@ -41,14 +41,20 @@ void ActivityListen::offerSong(bool offered)
 
 void ActivityListen::onClickListen()
 {
-    Request("activity.recoverpower.use").apply(updatePlayerFromData).send(this, &ActivityListen::onListened, OwnCodes);
+    const auto listen = [](JsonView data) {
+        updatePlayerFromData(data);
+        game().minusActivityFocus(Counter);
+    };
+    Request("activity.recoverpower.use").apply(listen).send(this, &ActivityListen::onListened, OwnCodes);
 }
 
 void ActivityListen::onListened(const Reply& reply)
 {
     if (reply.code() == NoSongNow) {
         offerSong(false);
-        memberOf(player()["homeEvent"], Counter) = 0;
+        // From 1 the counter falls to 0, not below, and the badges hear of it. The home screen adds the activities'
+        // counters up, and would take a -1 for news.
+        memberOf(player()["homeEvent"], Counter) = 1;
         game().minusActivityFocus(Counter);
     }
     if (!reply.ok())
@@ -57,7 +63,6 @@ void ActivityListen::onListened(const Reply& reply)
     offerSong(false);
     playSong();
     toast(text("power_recover", player().section("attadd")["power"].asInt()));
-    game().minusActivityFocus(Counter);
 }
 
 /// The arm comes down once the toast has gone, and then the record turns.

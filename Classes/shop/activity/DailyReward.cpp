@@ -61,8 +61,12 @@ void DailyReward::showDay(Widget& row, int day)
 
 void DailyReward::onAccept()
 {
+    const auto checkIn = [](JsonView data) {
+        grantRewards(data);
+        game().minusActivityFocus("dailyMark");
+    };
     Request("activity.daymark.checkin")
-        .apply(grantRewards)
+        .apply(checkIn)
         .onFailure(tellCheckInRefusal)
         .send(this, &DailyReward::onCheckedIn);
 }
@@ -72,7 +76,6 @@ void DailyReward::onCheckedIn(const Reply& reply)
     floatRewards(reply);
     m_isOpen = false;
     updateData();
-    game().minusActivityFocus("dailyMark");
 }
 
 } // namespace qen

@@ -38,7 +38,11 @@ void VipReward::updateData()
 
 void VipReward::onAccept()
 {
-    Request("activity.monthcardmark.accept").apply(grantRewards).send(this, &VipReward::onAccepted, OwnCodes);
+    const auto accept = [](JsonView data) {
+        grantRewards(data);
+        game().minusActivityFocus("monthcard");
+    };
+    Request("activity.monthcardmark.accept").apply(accept).send(this, &VipReward::onAccepted, OwnCodes);
 }
 
 void VipReward::onAccepted(const Reply& reply)
@@ -48,7 +52,6 @@ void VipReward::onAccepted(const Reply& reply)
     floatRewards(reply);
     m_isOpen = false;
     updateData();
-    game().minusActivityFocus("monthcard");
 }
 
 void VipReward::onBuy()
