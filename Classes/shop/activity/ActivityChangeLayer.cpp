@@ -48,16 +48,37 @@ void ActivityChangeLayer::onEnter()
                              .row = "pnl_cell",
                              .empty = "swap_empty",
                              .fill = [this](Widget& row, int index) { showOffer(row, JsonView(m_offers)[index]); }});
-    Request("swap.info").param("type", static_cast<int>(type)).send(this, &ActivityChangeLayer::onOffers, OwnCodes);
+    m_selected = -1;
+    httpRequest("swap.info", "type", static_cast<int>(type));
 }
 
-void ActivityChangeLayer::onOffers(const Reply& reply)
+void ActivityChangeLayer::httpRequest(const std::string& service, std::string_view key, int value,
+                                      std::function<void(JsonView data)> change)
 {
+    Request(service)
+        .param(key, value)
+        .apply(std::move(change))
+        .send(
+            this, [this, service](const Reply& reply) { onHttpRespone(service, reply); }, OwnCodes);
+}
+
+void ActivityChangeLayer::onHttpRespone(std::string_view service, const Reply& reply)
+{
+    if (reply.code() == CostsLack)
+        toast(text("ActivityChange_notEnough"));
     if (!reply.ok())
         return;
-    m_offers = reply.data()["results"].value();
+    if (service == "swap.info")
+        onOffers(reply.data());
+    else
+        onSwapped(reply);
+}
+
+void ActivityChangeLayer::onOffers(JsonView data)
+{
+    m_offers = data["results"].value();
     player().sort(m_offers, &DataManager::sortRuleForActivityChange);
-    m_ui->setText("lbl_time", periodText(reply.data()));
+    m_ui->setText("lbl_time", periodText(data));
     m_list->reload(m_offers.size());
 }
 
@@ -84,18 +105,15 @@ void ActivityChangeLayer::call_clickChanage(int code)
         grantRewards(data);
         takeCosts(tables().m_actSwapMap[code], data["usedEquipIds"]);
     };
-    Request("swap.buy")
-        .param("code", code)
-        .apply(exchange)
-        .send(this, std::bind_front(&ActivityChangeLayer::onSwapped, this, code), OwnCodes);
+    m_selected = code;
+    httpRequest("swap.buy", "code", code, exchange);
 }
 
-void ActivityChangeLayer::onSwapped(int code, const Reply& reply)
+void ActivityChangeLayer::onSwapped(const Reply& reply)
 {
-    if (reply.code() == CostsLack)
-        toast(text("ActivityChange_notEnough"));
+    const int code = m_selected;
     const int index = indexOfCode(m_offers, code);
-    if (!reply.ok() || index < 0)
+    if (index < 0)
         return;
     floatRewards(reply);
 

@@ -16,14 +16,20 @@ protected:
 private:
     void onEnter() override;
 
-    void onOffers(const Reply& reply);
+    /// Sends a service of the swaps with its one parameter; the reply comes back to onHttpRespone.
+    void httpRequest(const std::string& service, std::string_view key, int value,
+                     std::function<void(JsonView data)> change = {});
+    void onHttpRespone(std::string_view service, const Reply& reply);
+    void onOffers(JsonView data);
     void showOffer(Widget& row, JsonView offer);
     void call_clickChanage(int code);
-    void onSwapped(int code, const Reply& reply);
+    void onSwapped(const Reply& reply);
 
     std::shared_ptr<ListView> m_list;
     /// Each with its "code" and "buyTimes".
     Json::Value m_offers;
+    /// The code of the offer whose swap is under way.
+    int m_selected = -1;
 };
 
 class ActivityChangeBuyLayer : public ActivityChangeLayer {

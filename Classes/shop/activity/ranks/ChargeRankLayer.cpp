@@ -27,10 +27,16 @@ void ChargeRankLayer::onEnter()
                              .row = "pnl_cell",
                              .slideIn = RowSlideDistance,
                              .fill = [this](Widget& row, int index) { setCellData(row, m_entries[index]); }});
-    Request("periodrank.info").param("type", serverType()).send(this, &ChargeRankLayer::resetData, OwnCodes);
+    httpRequest("periodrank.info", "type", serverType());
 }
 
-void ChargeRankLayer::resetData(const Reply& reply)
+void ChargeRankLayer::httpRequest(const std::string& service, std::string_view key, int value)
+{
+    Request(service).param(key, value).send(this, &ChargeRankLayer::onHttpRespone, OwnCodes);
+}
+
+/// The places that nobody has reached yet are listed too.
+void ChargeRankLayer::onHttpRespone(const Reply& reply)
 {
     if (!reply.ok())
         return;
@@ -39,13 +45,17 @@ void ChargeRankLayer::resetData(const Reply& reply)
         m_entries.push_back({item["index"].asInt(), item["nickname"].asString(), item["score"].asInt()});
     for (int rank = static_cast<int>(m_entries.size()) + 1; rank <= Places; ++rank)
         m_entries.push_back({.rank = rank, .nickname = text("activity_rank_hasNo")});
+    resetData(reply.data());
+}
 
+void ChargeRankLayer::resetData(JsonView data)
+{
     const WidgetPtr ownRow = m_ui->widget("pnl_cell").clone();
     m_ui->mount("img_cell", ownRow);
     ownRow->show("img_lit");
-    setCellData(*ownRow, ownEntry(reply.data()));
+    setCellData(*ownRow, ownEntry(data));
     m_list->reload(std::ssize(m_entries));
-    m_ui->setText("lbl_time", periodText(reply.data()));
+    m_ui->setText("lbl_time", periodText(data));
 }
 
 ChargeRankLayer::Entry ChargeRankLayer::ownEntry(JsonView data)

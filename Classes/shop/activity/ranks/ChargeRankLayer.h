@@ -26,7 +26,9 @@ private:
 
     void onEnter() override;
 
-    void resetData(const Reply& reply);
+    void httpRequest(const std::string& service, std::string_view key, int value);
+    void onHttpRespone(const Reply& reply);
+    void resetData(JsonView data);
     static Entry ownEntry(JsonView data);
     void setCellData(Widget& row, const Entry& entry) const;
     std::span<const SubItem> getRewardByRank(int rank) const;
