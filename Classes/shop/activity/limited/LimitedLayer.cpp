@@ -1,28 +1,11 @@
 #include "shop/activity/limited/LimitedLayer.h"
 
-#include "common_widget/reward/PublicUtility.h"
 #include "core/GameManager.h"
-#include "core/dialog/Alerts.h"
 #include "data/StaticData.h"
 #include "shop/activity/EventParts.h"
 #include "shop/activity/EventTabs.h"
 
 namespace qen {
-namespace {
-
-void tellTaskRefusal(const Reply& reply)
-{
-    enum { AlreadyClaimed = 1001, NotFinished, NoSuchTask };
-    switch (reply.code()) {
-    case AlreadyClaimed: return toast("TASK_ACCEPT_ALREADY ");
-    case NotFinished: return toast("TASK_ACCEPT_NOTFINISH ");
-    case NoSuchTask: return toast("TASK_ACCEPT_INVALID ");
-    default: return;
-    }
-}
-
-} // namespace
-
 void LimitedLayer::onEnter()
 {
     const auto ui = addEventLayout(*this, "limit");
@@ -31,7 +14,7 @@ void LimitedLayer::onEnter()
         return EventTab{m_groups[tab].name, tab == m_selected, m_groups[tab].waiting > 0};
     };
     m_tabs = addEventTabs(*ui, "table_list_btn", "limit_btn_", describe, [this](int tab) { getMissions(tab); });
-    m_tasks = add<SubActivityLayer>([this](int code) { getRewards(code); });
+    m_tasks = add<SubActivityLayer>(std::bind_front(&LimitedLayer::onGetRewards, this));
     checkMission();
 }
 
@@ -65,22 +48,12 @@ void LimitedLayer::getMissions(int tab)
     updateTitle();
 }
 
-void LimitedLayer::getRewards(int code)
-{
-    Request("periodactivity.accept")
-        .param("code", code)
-        .apply(grantRewards)
-        .onFailure(tellTaskRefusal)
-        .send(this, std::bind_front(&LimitedLayer::onGetRewards, this, code));
-}
-
 /// The player may have gone on to another tab meanwhile.
 void LimitedLayer::onGetRewards(int code, const Reply& reply)
 {
     floatRewards(reply);
     for (LimitedGroup& group : m_groups)
         group.accept(code);
-    m_tasks->onGetRewards(code);
     updateTitle();
 }
 

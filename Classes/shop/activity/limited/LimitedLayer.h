@@ -16,7 +16,6 @@ private:
     void onCheckMission(const Reply& reply);
     void getMissions(int tab);
     void updateTitle() { m_tabs->refresh(std::ssize(m_groups)); }
-    void getRewards(int code);
     void onGetRewards(int code, const Reply& reply);
     static void onReturn();
 

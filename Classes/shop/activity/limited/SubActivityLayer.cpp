@@ -1,6 +1,7 @@
 #include "shop/activity/limited/SubActivityLayer.h"
 
 #include "common_widget/reward/PublicUtility.h"
+#include "core/dialog/Alerts.h"
 #include "data/InfoMap.h"
 #include "data/StaticData.h"
 #include "shop/activity/EventParts.h"
@@ -9,6 +10,17 @@
 
 namespace qen {
 namespace {
+
+void tellTaskRefusal(const Reply& reply)
+{
+    enum { AlreadyClaimed = 1001, NotFinished, NoSuchTask };
+    switch (reply.code()) {
+    case AlreadyClaimed: return toast("TASK_ACCEPT_ALREADY ");
+    case NotFinished: return toast("TASK_ACCEPT_NOTFINISH ");
+    case NoSuchTask: return toast("TASK_ACCEPT_INVALID ");
+    default: return;
+    }
+}
 
 ClaimState claimStateOf(const LimitedTask& task)
 {
@@ -39,9 +51,19 @@ void SubActivityLayer::setDataAndRefesh(LimitedGroup group)
     m_list->scrollToItem(m_group.taskToShow());
 }
 
-void SubActivityLayer::onGetRewards(int code)
+void SubActivityLayer::getRewards(int code)
+{
+    Request("periodactivity.accept")
+        .param("code", code)
+        .apply(grantRewards)
+        .onFailure(tellTaskRefusal)
+        .send(this, std::bind_front(&SubActivityLayer::onGetRewards, this, code));
+}
+
+void SubActivityLayer::onGetRewards(int code, const Reply& reply)
 {
     m_group.accept(code);
+    m_claimed(code, reply);
     m_list->refresh();
 }
 
@@ -55,7 +77,7 @@ void SubActivityLayer::showTask(Widget& row, const LimitedTask& task)
     row.bar("bar_progress")
         .setPercent(100 * static_cast<float>(progress) / static_cast<float>(std::max(record.steps, 1)));
     mountRewards(row, "pnl_reward%d", record.rewards);
-    showClaim(row, claimStateOf(task), [this, code = task.code] { m_claim(code); });
+    showClaim(row, claimStateOf(task), [this, code = task.code] { getRewards(code); });
 }
 
 } // namespace qen
