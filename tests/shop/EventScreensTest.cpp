@@ -2,6 +2,7 @@
 #include "core/GameManager.h"
 #include "core/Request.h"
 #include "core/Roles.h"
+#include "engine/io/Sound.h"
 #include "shop/activity/limited/LimitedTasks.h"
 #include "tests/data/TableFixture.h"
 #include "tests/support/TemporaryDirectory.h"
@@ -81,6 +82,15 @@ TEST_F(EventsHub, GrantsWhatAPageAskedForAfterThatPageIsGone)
     m_driver.run("state attadd.coins 6000");
     m_driver.run("state homeEvent.dailyMark 0");
     m_driver.run("insync");
+}
+
+TEST_F(EventsHub, TheSongGivesWayToTheHubsMusicWhenThePageIsLeft)
+{
+    m_driver.run("tap ui_btn_listen");
+    m_driver.run("absent ui_btn_listen");
+    EXPECT_EQ(Sound::currentMusic(), "ef_activity_listen.mp3");
+    m_driver.run("tap tab_DailyReward");
+    EXPECT_EQ(Sound::currentMusic(), "mu_bg_operator.mp3");
 }
 
 TEST_F(EventsHub, ASongHeardElsewhereLeavesNoCounterBelowZero)
