@@ -103,5 +103,34 @@ TEST_F(EventsHub, ASongHeardElsewhereLeavesNoCounterBelowZero)
     m_driver.run("state homeEvent.recoverPower 0");
 }
 
+/// The server refuses a claim that was made elsewhere meanwhile, and the page adds a word of its own.
+void claimGrantedElsewhere(drive::Driver& driver, const std::string& button, const std::function<void()>& claim,
+                           const std::string& words)
+{
+    driver.run("until " + button);
+    claim();
+    driver.wait(1);
+    driver.run("absent AlertDialogLayer");
+    driver.run("tap " + button);
+    driver.run(fmt::format("until \"{}\"", words));
+}
+
+TEST_F(EventsHub, TellsOfACheckInThatTheServerHasAlreadyGranted)
+{
+    m_driver.run("tap tab_DailyReward");
+    claimGrantedElsewhere(
+        m_driver, "\"Day 5\"~ui_btn_get", [] { Request("activity.daymark.checkin").send(); }, "ALREADY_MARK");
+}
+
+TEST_F(EventsHub, TellsOfALimitedTaskThatTheServerHasAlreadyGranted)
+{
+    constexpr int WinThreeStages = 73100001;
+    m_driver.run("tap ui_btn_Return");
+    m_driver.run("tap ui_btn_limit");
+    claimGrantedElsewhere(
+        m_driver, "\"Win 3 stages\"~ui_btn_get",
+        [] { Request("periodactivity.accept").param("code", WinThreeStages).send(); }, "TASK_ACCEPT_ALREADY");
+}
+
 } // namespace
 } // namespace qen
