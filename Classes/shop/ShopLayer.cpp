@@ -74,7 +74,7 @@ std::shared_ptr<IrregularButton> makeButton(int position)
 void ShopLayer::onEnter()
 {
     loadLayout("ui_layout_shop/ui_layout_shop.json");
-    m_ui->onTap("ui_btn_return", [] { hub().replaceLayer("HomeLayer"); });
+    m_ui->onTap("ui_btn_return", onReturn);
     m_ui->playTimeline("neon");
     addRing();
     updateData();
@@ -84,6 +84,11 @@ void ShopLayer::onExit()
 {
     m_entrances.clear();
     ShopScreen::onExit();
+}
+
+void ShopLayer::onReturn()
+{
+    hub().replaceLayer("HomeLayer");
 }
 
 void ShopLayer::addRing()

@@ -16,6 +16,7 @@ private:
 
     void addRing();
     void updateData();
+    static void onReturn();
 
     /// In the ring's order. Each is tagged with its place among all entrances, closed ones included.
     std::vector<std::shared_ptr<IrregularButton>> m_entrances;

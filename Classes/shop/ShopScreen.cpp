@@ -19,10 +19,10 @@ void ShopScreen::loadLayout(const std::string& file, int touchPriority)
     m_ui = add<Layout>(file, touchPriority);
 }
 
-void ShopScreen::returnTo(std::string_view button, std::string usual)
+void ShopScreen::returnToCaller(const std::string& usual) const
 {
     const std::string named = enterArg().asString();
-    m_ui->onTap(button, [layer = named.empty() ? std::move(usual) : named] { hub().replaceLayer(layer); });
+    hub().replaceLayer(named.empty() ? usual : named);
 }
 
 void offerRecharge()

@@ -15,8 +15,8 @@ protected:
     void onExit() override;
 
     void loadLayout(const std::string& file, int touchPriority = 0);
-    /// Makes the button lead to the layer that the enter argument names, or else to `usual`.
-    void returnTo(std::string_view button, std::string usual);
+    /// Goes back to the layer that the enter argument names, or else to `usual`.
+    void returnToCaller(const std::string& usual) const;
 
     std::shared_ptr<Layout> m_ui;
 };

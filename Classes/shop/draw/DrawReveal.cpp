@@ -66,10 +66,16 @@ void DrawReveal::play(JsonView rewards, bool isTen, std::function<void()> onShow
 
     Sound::playEffect(isTen ? "ef_lottery_ten.mp3" : "ef_lottery_one.mp3");
     m_machine->play("Animation1");
-    m_machine->onComplete([this](Armature& machine) {
-        machine.play("Animation2", Looping::Forever);
-        scheduleOnce(SuspenseTime, [this] { call_startShowIcon(); });
-    });
+    m_machine->onComplete([this](Armature& machine) { onMovementEvent(machine); });
+}
+
+void DrawReveal::onMovementEvent(Armature& machine)
+{
+    // The capsule has dropped: it rattles a while before it bursts.
+    if (machine.movementName() != "Animation1")
+        return;
+    machine.play("Animation2", Looping::Forever);
+    scheduleOnce(SuspenseTime, [this] { call_startShowIcon(); });
 }
 
 void DrawReveal::call_startShowIcon()
@@ -90,10 +96,20 @@ void DrawReveal::call_startShowIcon()
         showOne();
 }
 
+void DrawReveal::call_runAnim3_one()
+{
+    addAnim("Animation3_one");
+}
+
+void DrawReveal::call_runAnim3()
+{
+    Armature::playOnce(*this, Show, "Animation3");
+}
+
 void DrawReveal::showOne()
 {
     addAnim("Animation4");
-    addAnim("Animation3_one");
+    call_runAnim3_one();
     for (const Prize& prize : m_prizes) {
         prize.holder->runAction(spawn(rotateBy(SpinTime, SpinDegrees), scaleTo(SpinTime, SinglePrizeScale)));
         call_runAnim5(prize);
@@ -104,7 +120,7 @@ void DrawReveal::showOne()
 void DrawReveal::showTen()
 {
     addParticle();
-    Armature::playOnce(*this, Show, "Animation3");
+    call_runAnim3();
 
     const int count = static_cast<int>(m_prizes.size());
     float wait = 0;

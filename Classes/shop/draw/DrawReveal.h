@@ -24,7 +24,11 @@ private:
 
     std::shared_ptr<Armature> addAnim(std::string_view movement);
     void addParticle();
+    void onMovementEvent(Armature& machine);
     void call_startShowIcon();
+    /// The burst behind a single prize stays; that behind ten prizes goes once it has played.
+    void call_runAnim3_one();
+    void call_runAnim3();
     void showOne();
     void showTen();
     void call_showTenMore();

@@ -41,7 +41,8 @@ void addAnim(Node& page, const Panel& panel)
         ->setPosition(middle);
 }
 
-void showNewMark(Node& button, bool shown)
+/// The mark that says a draw is free now.
+void addYellowDot(Node& button, bool shown)
 {
     if (!shown)
         button.removeChildByTag(NewMarkTag);
@@ -55,7 +56,7 @@ void ShopLotteryLayer::onEnter()
 {
     m_switchedOnce = false;
     loadLayout("ui_layout_shop/ui_layout_shop_lottery.json");
-    m_ui->onTap("ui_btn_return", [] { hub().replaceLayer("ShopLayer"); });
+    m_ui->onTap("ui_btn_return", onBack);
     m_ui->setText("ui_numLabel_friend", player().attribute("fsp").asInt());
     for (const DrawIndex index : {EquipmentDraw, SkillBookDraw}) {
         const std::string panel = std::string(Panels[index].bottom) + "/";
@@ -72,10 +73,18 @@ void ShopLotteryLayer::onEnter()
     getDataFromServer();
 }
 
+void ShopLotteryLayer::onBack()
+{
+    hub().replaceLayer("ShopLayer");
+}
+
 void ShopLotteryLayer::wireDraw(const std::string& button, const std::string& price, int code)
 {
     m_ui->setText(price, drawPrice(code));
-    m_ui->onTap(button, [this, code] { onDraw(code); });
+    if (code == DrawKinds[drawIndexOf(code)].ten)
+        m_ui->onTap(button, [this, code] { clickTen(code); });
+    else
+        m_ui->onTap(button, [this, code] { clickOne(code); });
 }
 
 void ShopLotteryLayer::addPager()
@@ -85,10 +94,20 @@ void ShopLotteryLayer::addPager()
     m_pager->setTouchPriority(BehindArrows);
     m_pager->enableClip(true);
     m_pager->setViewSize(area.size(), static_cast<int>(area.size().width));
-    m_ui->onTap("btn_left", [this] { m_pager->turnPrePage(); });
-    m_ui->onTap("btn_righ", [this] { m_pager->turnNextPage(); });
+    m_ui->onTap("btn_left", [this] { onClickLeft(); });
+    m_ui->onTap("btn_righ", [this] { onClickRight(); });
     m_ui->playTimeline("leftarrow");
     m_ui->playTimeline("rightarrow");
+}
+
+void ShopLotteryLayer::onClickLeft()
+{
+    m_pager->turnPrePage();
+}
+
+void ShopLotteryLayer::onClickRight()
+{
+    m_pager->turnNextPage();
 }
 
 void ShopLotteryLayer::onUpdateCell(int index, Node& page)
@@ -156,18 +175,37 @@ void ShopLotteryLayer::checkNow()
     for (const char* priced : {"ui_label_freeTip", "img_dia", "atl_one"})
         panel.show(priced, !isFree);
     panel.show("img_freeNow", isFree);
-    showNewMark(panel.node("ui_btn_buyOnce"), isFree);
+    addYellowDot(panel.node("ui_btn_buyOnce"), isFree);
     showGuarantee(panel, DrawKinds.at(m_panel), m_standing->drawsBeforePrize);
 }
 
-void ShopLotteryLayer::onDraw(int code)
+bool ShopLotteryLayer::isFreeNow(bool isTen) const
 {
-    const bool isTen = code == DrawKinds[drawIndexOf(code)].ten;
-    const bool isFree = !isTen && m_standing && m_standing->untilFree.isOver();
-    if (!isFree && !checkEnough(code))
+    return !isTen && m_standing && m_standing->untilFree.isOver();
+}
+
+bool ShopLotteryLayer::checkEnough(int code, bool isTen) const
+{
+    return isFreeNow(isTen) || qen::checkEnough(code);
+}
+
+void ShopLotteryLayer::clickOne(int code)
+{
+    if (!checkEnough(code, false))
         return;
-    if (isFree && game().getActiviyFocusNum("lottery") > 0)
+    if (isFreeNow(false) && game().getActiviyFocusNum("lottery") > 0)
         game().minusActivityFocus("lottery");
+    startDraw(code, false);
+}
+
+void ShopLotteryLayer::clickTen(int code)
+{
+    if (checkEnough(code, true))
+        startDraw(code, true);
+}
+
+void ShopLotteryLayer::startDraw(int code, bool isTen)
+{
     hub().replaceLayer("ShopLotteryLayer_Ani",
                        Value::array(code, isTen ? 1 : 0, m_standing ? m_standing->drawsBeforePrize : 0));
 }

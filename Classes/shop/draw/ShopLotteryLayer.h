@@ -24,13 +24,22 @@ private:
     void onUpdateCell(int index, Node& page) override;
     void onScrollEnd(int index, Node& page) override;
 
+    static void onBack();
     void addPager();
+    void onClickLeft();
+    void onClickRight();
     void wireDraw(const std::string& button, const std::string& price, int code);
     void showPanel(int panel);
     void getDataFromServer();
     void onInfo(const Reply& reply);
     void checkNow();
-    void onDraw(int code);
+    /// The single draw of a diamond panel whose countdown has run out costs nothing.
+    bool isFreeNow(bool isTen) const;
+    /// Whether the player may make that draw; says what is missing when not.
+    bool checkEnough(int code, bool isTen) const;
+    void clickOne(int code);
+    void clickTen(int code);
+    void startDraw(int code, bool isTen);
 
     int m_panel = 0;
     /// Of the panel shown. None until the server has answered, and none for the last panel.

@@ -39,15 +39,30 @@ void ShopLotteryLayer_Ani::onEnter()
 
 void ShopLotteryLayer_Ani::initUI()
 {
-    m_ui->onTap("ui_btn_return", [] { hub().replaceLayer("ShopLotteryLayer"); });
-    m_ui->onTap("ui_btn_buyOne", [this] { drawAgain(false); });
-    m_ui->onTap("ui_btn_buyTen", [this] { drawAgain(true); });
-    m_ui->onTap("ui_btn_buyTenMore", [this] { drawAgain(true); });
+    m_ui->onTap("ui_btn_return", onBack);
+    m_ui->onTap("ui_btn_buyOne", [this] { onBuyOne(); });
+    m_ui->onTap("ui_btn_buyTen", [this] { onBuyTen(); });
+    m_ui->onTap("ui_btn_buyTenMore", [this] { onBuyTen(); });
     for (const auto& [name, code] :
          {std::pair("price_one", kind().single), {"price_ten", kind().ten}, {"price_tenMore", kind().ten}}) {
         m_ui->widget(name).image("img_currency").setPicture(kind().currencyPicture);
         m_ui->widget(name).setText("lbl_price", drawPrice(code));
     }
+}
+
+void ShopLotteryLayer_Ani::onBack()
+{
+    hub().replaceLayer("ShopLotteryLayer");
+}
+
+void ShopLotteryLayer_Ani::onBuyOne()
+{
+    drawAgain(false);
+}
+
+void ShopLotteryLayer_Ani::onBuyTen()
+{
+    drawAgain(true);
 }
 
 void ShopLotteryLayer_Ani::drawAgain(bool isTen)
@@ -56,13 +71,28 @@ void ShopLotteryLayer_Ani::drawAgain(bool isTen)
         getDataFromServer(isTen);
 }
 
-void ShopLotteryLayer_Ani::getDataFromServer(bool isTen)
+void ShopLotteryLayer_Ani::hidePanel(ResultPanel which, bool shown)
 {
-    for (const char* result : {"Panel_lotteryOne", "Panel_lotteryTen", "pnl_btmTips"})
-        m_ui->hide(result);
+    const std::string_view panel = which == OnePrize ? "Panel_lotteryOne" : "Panel_lotteryTen";
+    constexpr float FadeTime = 0.3F;
+    m_ui->show(panel, shown);
+    if (shown)
+        m_ui->node(panel).runAction(fadeIn(FadeTime));
+}
+
+void ShopLotteryLayer_Ani::clearIconNode()
+{
     Node& stage = m_ui->node("pnl_stage");
     stage.removeAllChildren();
     m_reveal = stage.add<DrawReveal>(m_ui->node("ui_btn_buyTenMore").position());
+}
+
+void ShopLotteryLayer_Ani::getDataFromServer(bool isTen)
+{
+    hidePanel(OnePrize, false);
+    hidePanel(TenPrizes, false);
+    m_ui->hide("pnl_btmTips");
+    clearIconNode();
     setLocked(true);
 
     Request("lottery.reward")
@@ -104,10 +134,7 @@ void ShopLotteryLayer_Ani::countSingleDraw()
 
 void ShopLotteryLayer_Ani::showResult(bool isTen)
 {
-    const std::string_view panel = isTen ? "Panel_lotteryTen" : "Panel_lotteryOne";
-    constexpr float FadeTime = 0.3F;
-    m_ui->show(panel);
-    m_ui->node(panel).runAction(fadeIn(FadeTime));
+    hidePanel(isTen ? TenPrizes : OnePrize, true);
     m_ui->show("pnl_btmTips", !isTen && kind().hasGuarantee());
     setLocked(false);
 }

@@ -13,8 +13,16 @@ class ShopLotteryLayer_Ani : public ShopScreen {
 private:
     void onEnter() override;
 
+    enum ResultPanel { OnePrize = 1, TenPrizes = 2 };
+
     void initUI();
+    static void onBack();
+    void onBuyOne();
+    void onBuyTen();
     void drawAgain(bool isTen);
+    void hidePanel(ResultPanel which, bool shown);
+    /// Ends the show of the last draw, prizes and all, and readies one for the next.
+    void clearIconNode();
     void getDataFromServer(bool isTen);
     void onHttpRequestCompleted(bool isTen, const Reply& reply);
     void countSingleDraw();

@@ -34,6 +34,7 @@ void listContents(Widget& ui, const std::vector<SubItem>& items)
 void ShopGiftTips::onEnter()
 {
     const ShopItem& pack = tables().m_shopItemMap[enterArg()[0].asInt()];
+    m_code = pack.code;
     const auto ui = content().add<Layout>("ui_layout_shop/ui_layout_gift_tips.json", TouchPriority);
     ui->image("img_pack").setPicture(pack.icon.empty() ? "" : "icon/" + pack.icon);
     ui->setText("lbl_info", text("gift_contains", pack.name));
@@ -41,8 +42,13 @@ void ShopGiftTips::onEnter()
     listContents(*ui, pack.rewards);
 
     ui->button("btn_buy").setActive(!pack.rewards.empty());
-    ui->onTap("btn_buy", [this, code = pack.code] { close(purchaseConfirmed(code)); });
+    ui->onTap("btn_buy", [this] { onBuy(); });
     closeOnOutsideTap(ui->node("pnl_scroll"), [this] { close(Value::array(PopResultShop, PopResultClosed)); });
+}
+
+void ShopGiftTips::onBuy()
+{
+    close(purchaseConfirmed(m_code));
 }
 
 } // namespace qen

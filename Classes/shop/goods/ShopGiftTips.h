@@ -18,6 +18,9 @@ inline Value purchaseConfirmed(int code)
 class ShopGiftTips : public Tips {
 private:
     void onEnter() override;
+    void onBuy();
+
+    int m_code = 0;
 };
 
 } // namespace qen

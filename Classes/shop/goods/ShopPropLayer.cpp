@@ -35,6 +35,16 @@ bool isGiftPack(const ShopItem& goods)
     return goods.rewards.size() > 1;
 }
 
+/// A copy of the array without the element at `index`.
+Json::Value removeJsonByIndex(JsonView array, int index)
+{
+    Json::Value kept(Json::arrayValue);
+    for (int i = 0; i < array.size(); ++i)
+        if (i != index)
+            appendTo(kept, array[i].value());
+    return kept;
+}
+
 void onClickIcon(int code)
 {
     scenes().pushScene("ShopGiftTips", Value::array(code));
@@ -94,7 +104,7 @@ void ShopPropLayer::onEnter()
     initType();
     m_rows = Json::arrayValue;
     loadLayout("ui_layout_shop/ui_layout_shop_prop.json", 1);
-    m_ui->onTap("ui_img_title/ui_btn_return", [] { hub().replaceLayer("ShopLayer"); });
+    m_ui->onTap("ui_img_title/ui_btn_return", onClickBack);
     m_ui->show("img_propTitle", m_kind == Kind::Prop);
     m_ui->show("img_vipShopTitle", m_kind == Kind::Vip);
     m_list = addList(*m_ui, {.panel = "Panel_Table",
@@ -103,6 +113,11 @@ void ShopPropLayer::onEnter()
                              .gap = RowGap,
                              .fill = std::bind_front(&ShopPropLayer::setCellData, this)});
     Request("shop.info").send(this, &ShopPropLayer::onOffers, OwnCodes);
+}
+
+void ShopPropLayer::onClickBack()
+{
+    hub().replaceLayer("ShopLayer");
 }
 
 void ShopPropLayer::onOffers(const Reply& reply)
@@ -232,7 +247,7 @@ void ShopPropLayer::countPurchase(const ShopItem& goods, int amount)
     if (index < 0)
         return;
     if (goods.limitType == ShopItem::ForLife && getRemainTimes(goods) == amount)
-        DataManager::remove(m_rows, Json::Value(m_rows[index]));
+        m_rows = removeJsonByIndex(m_rows, index);
     else
         memberOf(m_rows[index], "buyTimes") = JsonView(m_rows)[index]["buyTimes"].asInt() + amount;
     m_list->refresh(m_rows.size());

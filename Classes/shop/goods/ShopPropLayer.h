@@ -26,6 +26,7 @@ private:
     void onEnter() override;
     void onPopBack(const Value& result) override;
 
+    static void onClickBack();
     void onOffers(const Reply& reply);
     void setCellData(Widget& row, int index);
     void showLimit(Widget& row, const ShopItem& goods) const;

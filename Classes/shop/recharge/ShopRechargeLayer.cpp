@@ -41,8 +41,8 @@ void requestOrderId(int code)
 void ShopRechargeLayer::onEnter()
 {
     loadLayout("ui_layout_shop/ui_layout_shop_charge.json", 1);
-    returnTo("btn_return", "ShopLayer");
-    m_ui->onTap("btn_detail", [] { hub().replaceLayer("VipLayer", "ShopRechargeLayer"); });
+    m_ui->onTap("btn_return", [this] { onBack(); });
+    m_ui->onTap("btn_detail", onDetail);
     m_list = addList(*m_ui, {.panel = "pnl_table",
                              .row = "pnl_cell",
                              .empty = "shop_sold_out",
@@ -51,26 +51,38 @@ void ShopRechargeLayer::onEnter()
     requestInfo();
 }
 
+void ShopRechargeLayer::onBack()
+{
+    returnToCaller("ShopLayer");
+}
+
+void ShopRechargeLayer::onDetail()
+{
+    hub().replaceLayer("VipLayer", "ShopRechargeLayer");
+}
+
+void ShopRechargeLayer::onRecharge(int code)
+{
+    requestOrderId(code);
+}
+
 void ShopRechargeLayer::requestInfo()
 {
-    Request("recharge.info").send(this, &ShopRechargeLayer::onPacks, OwnCodes);
-    Request("vip.info").send(this, &ShopRechargeLayer::onVipInfo, OwnCodes);
+    for (const char* service : {"recharge.info", "vip.info"})
+        Request(service).send(this, std::bind_front(&ShopRechargeLayer::onHttpRespone, this, service), OwnCodes);
 }
 
-void ShopRechargeLayer::onPacks(const Reply& reply)
+void ShopRechargeLayer::onHttpRespone(std::string_view service, const Reply& reply)
 {
     if (!reply.ok())
         return toast(refusalText(reply.code()));
-    m_packs = reply.data().value();
-    player().sort(m_packs, &DataManager::rechargeSortRule);
-    m_list->reload(JsonView(m_packs).size());
-}
-
-void ShopRechargeLayer::onVipInfo(const Reply& reply)
-{
-    if (!reply.ok())
-        return toast(refusalText(reply.code()));
-    showVipProgress(*m_ui, "pnl_notMax", reply.data());
+    if (service == "recharge.info") {
+        m_packs = reply.data().value();
+        player().sort(m_packs, &DataManager::rechargeSortRule);
+        m_list->reload(JsonView(m_packs).size());
+    } else {
+        showVipProgress(*m_ui, "pnl_notMax", reply.data());
+    }
 }
 
 void ShopRechargeLayer::setCellData(Widget& row, int index) const
@@ -87,7 +99,7 @@ void ShopRechargeLayer::setCellData(Widget& row, int index) const
     row.setText("lbl_give", text("Activity_dia", pack.bonus(isFirst)));
     row.setText("lbl_give2", pack.desc);
     row.setText("atl_rmb", pack.rmb);
-    row.onTap("btn_charge", [code = pack.code] { requestOrderId(code); });
+    row.onTap("btn_charge", [code = pack.code] { onRecharge(code); });
 }
 
 void ShopRechargeLayer::checkOrder(const std::string& orderId)

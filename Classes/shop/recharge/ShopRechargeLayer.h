@@ -16,9 +16,12 @@ public:
 private:
     void onEnter() override;
 
+    void onBack();
+    static void onDetail();
+    static void onRecharge(int code);
     void requestInfo();
-    void onPacks(const Reply& reply);
-    void onVipInfo(const Reply& reply);
+    /// Answers "recharge.info" and "vip.info".
+    void onHttpRespone(std::string_view service, const Reply& reply);
     void setCellData(Widget& row, int index) const;
     void onPaid();
 

@@ -24,13 +24,23 @@ int runes()
     return player().attribute("refreshRune").asInt();
 }
 
-bool checkPowderEnough(const Exchange& offer, int price)
+/// Whether the player has so much of that glitter; says so when not.
+bool checkPowderEnough(std::string_view powder, const char* lackKey, int price)
 {
-    const bool golden = offer.type == Exchange::ForGoldenPowder;
-    const bool enough = player().attribute(golden ? "goldenPowder" : "whitePowder").asInt() >= price;
+    const bool enough = player().attribute(powder).asInt() >= price;
     if (!enough)
-        toast(text(golden ? "goldennotenough" : "whitenotenough"));
+        toast(text(lackKey));
     return enough;
+}
+
+bool checkWhitePowderEnough(int price)
+{
+    return checkPowderEnough("whitePowder", "whitenotenough", price);
+}
+
+bool checkGoldPowderEnough(int price)
+{
+    return checkPowderEnough("goldenPowder", "goldennotenough", price);
 }
 
 /// An equipment's score, and by how much it beats the piece worn in its place.
@@ -66,7 +76,7 @@ void setBlackData(Widget& row, const Exchange& offer)
 void ShopBlackLayer::onEnter()
 {
     loadLayout("ui_layout_shop/ui_layout_shop_black.json", 1);
-    m_ui->onTap("btn_return", [] { hub().replaceLayer("ShopLayer"); });
+    m_ui->onTap("btn_return", onBack);
     m_ui->onTap("btn_refresh", [this] { onRefresh(); });
     m_list = addList(*m_ui, {.panel = "img_scroll",
                              .row = "ui_layout_shop/ui_layout_shop_black_cell.json",
@@ -77,6 +87,11 @@ void ShopBlackLayer::onEnter()
     requestOffers();
     requestRefreshPrice();
     memberOf(player()["homeEvent"], "exchange") = 0;
+}
+
+void ShopBlackLayer::onBack()
+{
+    hub().replaceLayer("ShopLayer");
 }
 
 void ShopBlackLayer::requestOffers()
@@ -166,7 +181,8 @@ void ShopBlackLayer::onRefreshed(const Reply& reply)
 
 void ShopBlackLayer::onExchange(int code, int price)
 {
-    if (!checkPowderEnough(tables().m_exchangeMap[code], price))
+    const bool golden = tables().m_exchangeMap[code].type == Exchange::ForGoldenPowder;
+    if (!(golden ? checkGoldPowderEnough(price) : checkWhitePowderEnough(price)))
         return;
     Request("exchange.buy")
         .param("code", code)

@@ -13,6 +13,7 @@ namespace qen {
 class ShopBlackLayer : public ShopScreen {
 private:
     void onEnter() override;
+    static void onBack();
 
     void requestOffers();
     void requestRefreshPrice();

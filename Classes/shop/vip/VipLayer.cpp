@@ -15,7 +15,6 @@
 namespace qen {
 namespace {
 
-constexpr int PageCount = 12;
 constexpr int PageWidth = 640;
 
 void showGift(Widget& ui, const std::vector<SubItem>& gift)
@@ -33,9 +32,10 @@ void VipLayer::onEnter()
 {
     m_pageIndex = std::clamp(player().attribute("vip").asInt(), 1, PageCount) - 1;
     m_giftsBought.clear();
+    m_lbl = {};
     loadLayout("all_ui_layout_res/ui_layout_vip.json");
-    returnTo("btn_return", "HomeLayer");
-    m_ui->onTap("btn_charge", [] { hub().replaceLayer("ShopRechargeLayer"); });
+    m_ui->onTap("btn_return", [this] { onBack(); });
+    m_ui->onTap("btn_charge", onCharge);
     m_ui->onTap("btn_buy", [this] { onBuy(); });
     addPager();
     resetData();
@@ -51,10 +51,31 @@ void VipLayer::addPager()
     pager->enableClip(true);
     pager->setViewSize(area.size(), PageWidth);
     pager->goToCellForIndexWithoutAnim(m_pageIndex);
-    m_ui->onTap("btn_left", [&pager = *pager] { pager.turnPrePage(); });
-    m_ui->onTap("btn_right", [&pager = *pager] { pager.turnNextPage(); });
+    m_pager = pager;
+    m_ui->onTap("btn_left", [this] { onClickLeft(); });
+    m_ui->onTap("btn_right", [this] { onClickRight(); });
     m_ui->playTimeline("left");
     m_ui->playTimeline("right");
+}
+
+void VipLayer::onBack()
+{
+    returnToCaller("HomeLayer");
+}
+
+void VipLayer::onCharge()
+{
+    hub().replaceLayer("ShopRechargeLayer");
+}
+
+void VipLayer::onClickLeft()
+{
+    m_pager->turnPrePage();
+}
+
+void VipLayer::onClickRight()
+{
+    m_pager->turnNextPage();
 }
 
 void VipLayer::onUpdateCell(int index, Node& page)
@@ -63,7 +84,10 @@ void VipLayer::onUpdateCell(int index, Node& page)
     centerAt(*card, {0, 0});
     card->setText("atl_level", vipText(index + 1));
     Node& box = card->node("img_cell");
-    box.add<VipTableLayer>(tables().m_vipInfoMap[index + 1].desc, box.size());
+    std::shared_ptr<MultiColoredTTF>& privileges = m_lbl.at(index);
+    if (!privileges)
+        privileges = VipTableLayer::makeText(tables().m_vipInfoMap[index + 1].desc, box.size().width);
+    box.add<VipTableLayer>(privileges, box.size());
     page.removeAllChildren();
     page.addChild(card);
 }

@@ -1,7 +1,5 @@
 #include "shop/vip/VipPager.h"
 
-#include "common_widget/pager/AxisLock.h"
-
 #include <fmt/format.h>
 
 #include <cmath>
@@ -16,16 +14,20 @@ constexpr int PagingDistance = 4;
 
 } // namespace
 
-VipTableLayer::VipTableLayer(const std::vector<std::string>& lines, Size size)
-    : m_text(make<MultiColoredTTF>(fmt::format("{}", fmt::join(lines, "\n")), FontSize, Size{size.width, 0}))
+VipTableLayer::VipTableLayer(std::shared_ptr<MultiColoredTTF> text, Size size) : m_text(std::move(text))
 {
     Node::setSize(size);
+}
+
+std::shared_ptr<MultiColoredTTF> VipTableLayer::makeText(const std::vector<std::string>& lines, float width)
+{
+    return make<MultiColoredTTF>(fmt::format("{}", fmt::join(lines, "\n")), FontSize, Size{width, 0});
 }
 
 void VipTableLayer::init()
 {
     const auto table = add<CustomTableView>(static_cast<TableDataSource&>(*this), size());
-    table->setTouchEventFunc(AxisLock());
+    table->setTouchEventFunc([this](Touch* touch) { touchProcess(touch); });
     table->reloadData();
 }
 
