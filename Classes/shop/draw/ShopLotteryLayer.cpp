@@ -55,7 +55,15 @@ void addYellowDot(Node& button, bool shown)
 void ShopLotteryLayer::onEnter()
 {
     m_switchedOnce = false;
+    m_infos = Json::Value();
     loadLayout("ui_layout_shop/ui_layout_shop_lottery.json");
+    initUI();
+    showPanel(EquipmentDraw);
+    getDataFromServer();
+}
+
+void ShopLotteryLayer::initUI()
+{
     m_ui->onTap("ui_btn_return", onBack);
     m_ui->setText("ui_numLabel_friend", player().attribute("fsp").asInt());
     for (const DrawIndex index : {EquipmentDraw, SkillBookDraw}) {
@@ -67,10 +75,7 @@ void ShopLotteryLayer::onEnter()
     wireDraw("ui_btn_ten_friend", "atl_ten_friend", DrawKinds[FriendDraw].ten);
     wireDraw("ui_btn_one_gold", "atl_one_gold", DrawKinds[GoldDraw].single);
     wireDraw("ui_btn_ten_gold", "atl_ten_gold", DrawKinds[GoldDraw].ten);
-
     addPager();
-    showPanel(EquipmentDraw);
-    getDataFromServer();
 }
 
 void ShopLotteryLayer::onBack()
@@ -149,7 +154,13 @@ void ShopLotteryLayer::onInfo(const Reply& reply)
 {
     if (!reply.ok())
         return;
-    const JsonView infos = reply.data()["lotteryInfos"];
+    m_infos = reply.data()["lotteryInfos"].value();
+    resetData();
+}
+
+void ShopLotteryLayer::resetData()
+{
+    const JsonView infos = m_infos;
     const auto untilFree = [&](int panel) { return infos[panel]["remainFree"].asInt64(); };
     // Only as the shop opens: later, it would take the player away from the panel just chosen.
     if (!std::exchange(m_switchedOnce, true) && untilFree(EquipmentDraw) != 0 && untilFree(SkillBookDraw) == 0) {

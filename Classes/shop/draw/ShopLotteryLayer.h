@@ -24,6 +24,7 @@ private:
     void onUpdateCell(int index, Node& page) override;
     void onScrollEnd(int index, Node& page) override;
 
+    void initUI();
     static void onBack();
     void addPager();
     void onClickLeft();
@@ -32,6 +33,8 @@ private:
     void showPanel(int panel);
     void getDataFromServer();
     void onInfo(const Reply& reply);
+    /// Shows where the player stands with the draws of the panel shown.
+    void resetData();
     void checkNow();
     /// The single draw of a diamond panel whose countdown has run out costs nothing.
     bool isFreeNow(bool isTen) const;
@@ -42,6 +45,8 @@ private:
     void startDraw(int code, bool isTen);
 
     int m_panel = 0;
+    /// Of every panel, from the last "lottery.info".
+    Json::Value m_infos;
     /// Of the panel shown. None until the server has answered, and none for the last panel.
     std::optional<Standing> m_standing;
     /// Once an entry the shop turns to a free skill-book draw by itself.
