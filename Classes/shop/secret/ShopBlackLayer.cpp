@@ -76,6 +76,14 @@ void setBlackData(Widget& row, const Exchange& offer)
 void ShopBlackLayer::onEnter()
 {
     loadLayout("ui_layout_shop/ui_layout_shop_black.json", 1);
+    initUI();
+    requestOffers();
+    requestRefreshPrice();
+    memberOf(player()["homeEvent"], "exchange") = 0;
+}
+
+void ShopBlackLayer::initUI()
+{
     m_ui->onTap("btn_return", onBack);
     m_ui->onTap("btn_refresh", [this] { onRefresh(); });
     m_list = addList(*m_ui, {.panel = "img_scroll",
@@ -84,9 +92,6 @@ void ShopBlackLayer::onEnter()
                              .gap = RowGap,
                              .fill = std::bind_front(&ShopBlackLayer::setCellData, this)});
     resetData();
-    requestOffers();
-    requestRefreshPrice();
-    memberOf(player()["homeEvent"], "exchange") = 0;
 }
 
 void ShopBlackLayer::onBack()

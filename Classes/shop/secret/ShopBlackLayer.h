@@ -13,6 +13,7 @@ namespace qen {
 class ShopBlackLayer : public ShopScreen {
 private:
     void onEnter() override;
+    void initUI();
     static void onBack();
 
     void requestOffers();
