@@ -8,6 +8,13 @@
 
 #include <cstdlib>
 
+/// Closing the window unloads the software GL driver, and with it the only pointer to a block that the driver keeps
+/// for good. Our own leaks here would show in the other programs, which draw without SDL.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options()
+{
+    return "detect_leaks=0";
+}
+
 namespace qen {
 namespace {
 
