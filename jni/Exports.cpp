@@ -117,7 +117,7 @@ JNIEXPORT void Java_com_unionsdk_jni_CUnionSDKJniBack_nativeUnionSDKCallback(JNI
     HostMessages::post(unionsdk::Result{Java::toText(env, action), code, Java::toText(env, json)});
 }
 
-// The audio thread.
+// The host's StreamSound, from its audio thread.
 
 JNIEXPORT jboolean Java_com_tavex_qen_StreamSound_isPlaying(JNIEnv*, jobject)
 {

@@ -64,7 +64,9 @@ public:
     const GameEntry& gameEntry() const { return m_gameEntry; }
     void setGameEntry(GameEntry entry) { m_gameEntry = std::move(entry); }
     /// The time, its check value and the session id. Every body needs a fresh one.
-    std::string getSysPostData() const;
+    const std::string& getSysPostData();
+    /// The signed body of a service that takes no parameters of its own.
+    std::string getAddressPostStr(std::string_view service);
 
     // Requests
 
@@ -76,6 +78,8 @@ public:
     /// and answers whether the caller may use it.
     bool onHttpRequestCompleted(Json::Value& reply, const CustomHttpRequest& request, const HttpResponse* response,
                                 bool callerHandlesCodes);
+    /// The same check for a caller whose own result codes ErrorAlert shows: only a success is accepted.
+    bool getHttpRequestData(Json::Value& reply, const CustomHttpRequest& request, const HttpResponse* response);
     static void showConnecting(bool show);
 
 private:
@@ -83,6 +87,8 @@ private:
     void showRejection(int code, const CustomHttpRequest& request);
 
     std::string m_sid;
+    /// The system part most recently built.
+    std::string m_sysPostData;
     NetState m_netState = NetStateIdle;
     std::shared_ptr<const CustomHttpRequest> m_lastRequest;
     std::vector<CustomHttpRequest> m_failedRequests;

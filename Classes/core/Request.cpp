@@ -92,12 +92,16 @@ void Request::send(Object* owner, Handler handler, ReplyCodes codes)
     auto onCompleted = [asker = Asker(owner), login = game().timesLoggedOut(), handler = std::move(handler), codes,
                         change = m_change,
                         onFailure = m_onFailure](const CustomHttpRequest& request, const HttpResponse* response) {
+        // A reply for the hero before the last log-out is checked, for the count, and shows nothing.
+        const bool stale = login != game().timesLoggedOut();
         Json::Value json;
-        const bool checked = game().onHttpRequestCompleted(json, request, response, codes != NoCodes);
+        const bool checked = codes == AlertCodes && !stale
+                                 ? game().getHttpRequestData(json, request, response)
+                                 : game().onHttpRequestCompleted(json, request, response, codes != NoCodes);
         const Reply reply(std::move(json));
-        if (login != game().timesLoggedOut())
+        if (stale)
             return;
-        if (!checked || (codes == AlertCodes && ErrorAlert::getInstance().show(reply.json())))
+        if (!checked)
             return asker.tell(onFailure, reply);
         if (change && reply.ok())
             change(reply.data());
@@ -108,8 +112,9 @@ void Request::send(Object* owner, Handler handler, ReplyCodes codes)
 
 std::string Request::signedBody() const
 {
-    const std::string system = "&" + game().getSysPostData();
-    return "service=" + m_service + (m_paramsFirst ? m_params + system : system + m_params);
+    if (m_paramsFirst)
+        return "service=" + m_service + m_params + "&" + game().getSysPostData();
+    return game().getAddressPostStr(m_service) + m_params;
 }
 
 std::string formEncoded(std::string_view text)

@@ -44,75 +44,304 @@ void StaticData::loadData()
 
 void StaticData::loadData(const std::string& directory)
 {
-    const auto csvPathFor = [&](const char* name) { return (std::filesystem::path(directory) / name).string(); };
-
-    loadTable(m_actSwapMap, csvPathFor("swap.csv"));
-    loadTable(m_periodrankRewardMap, csvPathFor("periodrank_reward.csv"), &Periodrank_reward::type,
-              &Periodrank_reward::index);
-    loadTable(m_exchangeMap, csvPathFor("exchange.csv"));
-    loadServer_global(csvPathFor("server_global.csv"));
-    loadTable(m_vipInfoMap, csvPathFor("vip.csv"), &VipInfo::level);
-    loadTable(m_openMarkMap, csvPathFor("activity_open_mark.csv"), &OpenMark::day);
-    loadTable(m_pointDescMap, csvPathFor("desc.csv"), &PointDesc::positon);
-    loadTable(m_treasureKeyMap, csvPathFor("treasurebox_key.csv"));
-    loadTable(m_treasureBoxMap, csvPathFor("treasurebox.csv"));
-    loadTable(m_taskMap, csvPathFor("task.csv"));
-    loadTable(m_talentMap, csvPathFor("talent.csv"));
-    loadTable(m_talentCateMap, csvPathFor("talent_cate.csv"));
-    loadTable(m_skillBookMap, csvPathFor("skillbook.csv"));
-    loadTable(m_skillCateMap, csvPathFor("skill_cate.csv"));
-    loadTable(m_skillMap, csvPathFor("skill.csv"));
-    loadTable(m_shopItemMap, csvPathFor("shop.csv"));
-    loadTable(m_rechargeMap, csvPathFor("recharge.csv"));
-    loadTable(m_powerMedicineMap, csvPathFor("power_medicine.csv"));
-    loadTable(m_monsterSoulMap, csvPathFor("stuff.csv"));
-    loadTable(m_soulStoneMap, csvPathFor("soulstone.csv"));
-    loadTable(m_soulStoneHuntMap, csvPathFor("soulstone_hunt.csv"), &SoulStone_hunt::pos);
-    loadTable(m_soulStoneUpdateMap, csvPathFor("soulstone_update.csv"), &SoulStone_update::code,
-              &SoulStone_update::level);
-    loadTable(m_monsterMap, csvPathFor("monster.csv"));
-    loadTable(m_lotteryMap, csvPathFor("lottery.csv"));
-    loadTable(m_fragmentMap, csvPathFor("fragment.csv"));
-    loadTable(m_equipmentUpdateMap, csvPathFor("equipment_update.csv"), &EquipmentUpdate::level);
-    loadTable(m_equipmentMap, csvPathFor("equipment.csv"));
-    loadEquipmentAttach(csvPathFor("equipment_attach.csv"));
-    loadTable(m_equipmentSuitRecipeMap, csvPathFor("equipment_suit_recipe.csv"), &EquipmentSuitRecipe::qlty,
-              &EquipmentSuitRecipe::bodyPos);
-    loadTable(m_equipmentSuitEffectMap, csvPathFor("equipment_suit_effect.csv"), &EquipmentSuitEffect::qlty,
-              &EquipmentSuitEffect::size);
-    loadTable(m_worldNormalMap, csvPathFor("point_world.csv"));
-    loadTable(m_mapNormalMap, csvPathFor("point_map.csv"));
-    loadTable(m_pointNormalMap, csvPathFor("point.csv"));
-    loadTable(m_buffMap, csvPathFor("buff.csv"));
-    loadTable(m_effectDescMap, csvPathFor("effects_desc.csv"), &EffectDesc::type);
-    loadTable(m_alimightyMap, csvPathFor("almighty.csv"));
-    loadTable(m_mapActivityMap, csvPathFor("activity_point_map.csv"));
-    loadTable(m_pointActivityMap, csvPathFor("activity_point.csv"));
-    loadTable(m_pointChallengeMap, csvPathFor("challenge_point.csv"));
-    loadTable(m_periodActivityMap, csvPathFor("periodactivity.csv"));
-    loadTable(m_activityMarkMap, csvPathFor("activity_day_mark.csv"), &ActivityMark::day);
-    loadTable(m_activityActiveMap, csvPathFor("activity_active_code.csv"));
-    loadTable(m_playerBaseMap, csvPathFor("user_update.csv"), &PlayerBase::level);
-    loadTable(m_roundSkillMap, csvPathFor("roundskill.csv"));
-    loadTable(m_challengeRewardMap, csvPathFor("challenge_reward.csv"), &ChallengeReward::index);
-    loadTable(m_battleDropMap, csvPathFor("battle_drop.csv"), &BattleDrop::plies);
-    loadTable(m_marqueeMap, csvPathFor("marquee.csv"));
-    loadBattleInfo(csvPathFor("battle.csv"));
+    m_directory = directory;
+    loadAct_swap();
+    loadPeriodrank_reward();
+    loadExchange();
+    loadServer_global();
+    loadVipInfo();
+    loadOpenMark();
+    loadPointDesc();
+    loadTreasureKey();
+    loadTreasureBox();
+    loadTask();
+    loadTalent();
+    loadTalentCate();
+    loadSkillBook();
+    loadSkillCate();
+    loadSkill();
+    loadShopItem();
+    loadRecharge();
+    loadPowerMedicine();
+    loadMonsterSoul();
+    loadSoulStone();
+    loadSoulStone_hunt();
+    loadSoulStone_update();
+    loadMonster();
+    loadLottery();
+    loadFragment();
+    loadEquipmentUpdate();
+    loadEquipment();
+    loadEquipmentAttach();
+    loadEquipmentSuitRecipe();
+    loadEquipmentSuitEffect();
+    loadWorldNormal();
+    loadMapNormal();
+    loadPointNormal();
+    loadBuff();
+    loadEffectDesc();
+    loadAlimighty();
+    loadMapActivity();
+    loadPointActivity();
+    loadPointChallenge();
+    loadPeriodActivity();
+    loadActivityMark();
+    loadActivityActive();
+    loadPlayerBase();
+    loadRoundSkill();
+    loadChallengeReward();
+    loadBattleDrop();
+    loadMarquee();
+    loadBattleInfo();
 }
 
-void StaticData::loadServer_global(const std::string& path)
+std::string StaticData::csvPathFor(const char* name) const
+{
+    return (std::filesystem::path(m_directory) / name).string();
+}
+
+void StaticData::loadAct_swap()
+{
+    loadTable(m_actSwapMap, csvPathFor("swap.csv"));
+}
+
+void StaticData::loadPeriodrank_reward()
+{
+    loadTable(m_periodrankRewardMap, csvPathFor("periodrank_reward.csv"), &Periodrank_reward::type,
+              &Periodrank_reward::index);
+}
+
+void StaticData::loadExchange()
+{
+    loadTable(m_exchangeMap, csvPathFor("exchange.csv"));
+}
+
+void StaticData::loadVipInfo()
+{
+    loadTable(m_vipInfoMap, csvPathFor("vip.csv"), &VipInfo::level);
+}
+
+void StaticData::loadOpenMark()
+{
+    loadTable(m_openMarkMap, csvPathFor("activity_open_mark.csv"), &OpenMark::day);
+}
+
+void StaticData::loadPointDesc()
+{
+    loadTable(m_pointDescMap, csvPathFor("desc.csv"), &PointDesc::positon);
+}
+
+void StaticData::loadTreasureKey()
+{
+    loadTable(m_treasureKeyMap, csvPathFor("treasurebox_key.csv"));
+}
+
+void StaticData::loadTreasureBox()
+{
+    loadTable(m_treasureBoxMap, csvPathFor("treasurebox.csv"));
+}
+
+void StaticData::loadTask()
+{
+    loadTable(m_taskMap, csvPathFor("task.csv"));
+}
+
+void StaticData::loadTalent()
+{
+    loadTable(m_talentMap, csvPathFor("talent.csv"));
+}
+
+void StaticData::loadTalentCate()
+{
+    loadTable(m_talentCateMap, csvPathFor("talent_cate.csv"));
+}
+
+void StaticData::loadSkillBook()
+{
+    loadTable(m_skillBookMap, csvPathFor("skillbook.csv"));
+}
+
+void StaticData::loadSkillCate()
+{
+    loadTable(m_skillCateMap, csvPathFor("skill_cate.csv"));
+}
+
+void StaticData::loadSkill()
+{
+    loadTable(m_skillMap, csvPathFor("skill.csv"));
+}
+
+void StaticData::loadShopItem()
+{
+    loadTable(m_shopItemMap, csvPathFor("shop.csv"));
+}
+
+void StaticData::loadRecharge()
+{
+    loadTable(m_rechargeMap, csvPathFor("recharge.csv"));
+}
+
+void StaticData::loadPowerMedicine()
+{
+    loadTable(m_powerMedicineMap, csvPathFor("power_medicine.csv"));
+}
+
+void StaticData::loadMonsterSoul()
+{
+    loadTable(m_monsterSoulMap, csvPathFor("stuff.csv"));
+}
+
+void StaticData::loadSoulStone()
+{
+    loadTable(m_soulStoneMap, csvPathFor("soulstone.csv"));
+}
+
+void StaticData::loadSoulStone_hunt()
+{
+    loadTable(m_soulStoneHuntMap, csvPathFor("soulstone_hunt.csv"), &SoulStone_hunt::pos);
+}
+
+void StaticData::loadSoulStone_update()
+{
+    loadTable(m_soulStoneUpdateMap, csvPathFor("soulstone_update.csv"), &SoulStone_update::code,
+              &SoulStone_update::level);
+}
+
+void StaticData::loadMonster()
+{
+    loadTable(m_monsterMap, csvPathFor("monster.csv"));
+}
+
+void StaticData::loadLottery()
+{
+    loadTable(m_lotteryMap, csvPathFor("lottery.csv"));
+}
+
+void StaticData::loadFragment()
+{
+    loadTable(m_fragmentMap, csvPathFor("fragment.csv"));
+}
+
+void StaticData::loadEquipmentUpdate()
+{
+    loadTable(m_equipmentUpdateMap, csvPathFor("equipment_update.csv"), &EquipmentUpdate::level);
+}
+
+void StaticData::loadEquipment()
+{
+    loadTable(m_equipmentMap, csvPathFor("equipment.csv"));
+}
+
+void StaticData::loadEquipmentSuitRecipe()
+{
+    loadTable(m_equipmentSuitRecipeMap, csvPathFor("equipment_suit_recipe.csv"), &EquipmentSuitRecipe::qlty,
+              &EquipmentSuitRecipe::bodyPos);
+}
+
+void StaticData::loadEquipmentSuitEffect()
+{
+    loadTable(m_equipmentSuitEffectMap, csvPathFor("equipment_suit_effect.csv"), &EquipmentSuitEffect::qlty,
+              &EquipmentSuitEffect::size);
+}
+
+void StaticData::loadWorldNormal()
+{
+    loadTable(m_worldNormalMap, csvPathFor("point_world.csv"));
+}
+
+void StaticData::loadMapNormal()
+{
+    loadTable(m_mapNormalMap, csvPathFor("point_map.csv"));
+}
+
+void StaticData::loadPointNormal()
+{
+    loadTable(m_pointNormalMap, csvPathFor("point.csv"));
+}
+
+void StaticData::loadBuff()
+{
+    loadTable(m_buffMap, csvPathFor("buff.csv"));
+}
+
+void StaticData::loadEffectDesc()
+{
+    loadTable(m_effectDescMap, csvPathFor("effects_desc.csv"), &EffectDesc::type);
+}
+
+void StaticData::loadAlimighty()
+{
+    loadTable(m_alimightyMap, csvPathFor("almighty.csv"));
+}
+
+void StaticData::loadMapActivity()
+{
+    loadTable(m_mapActivityMap, csvPathFor("activity_point_map.csv"));
+}
+
+void StaticData::loadPointActivity()
+{
+    loadTable(m_pointActivityMap, csvPathFor("activity_point.csv"));
+}
+
+void StaticData::loadPointChallenge()
+{
+    loadTable(m_pointChallengeMap, csvPathFor("challenge_point.csv"));
+}
+
+void StaticData::loadPeriodActivity()
+{
+    loadTable(m_periodActivityMap, csvPathFor("periodactivity.csv"));
+}
+
+void StaticData::loadActivityMark()
+{
+    loadTable(m_activityMarkMap, csvPathFor("activity_day_mark.csv"), &ActivityMark::day);
+}
+
+void StaticData::loadActivityActive()
+{
+    loadTable(m_activityActiveMap, csvPathFor("activity_active_code.csv"));
+}
+
+void StaticData::loadPlayerBase()
+{
+    loadTable(m_playerBaseMap, csvPathFor("user_update.csv"), &PlayerBase::level);
+}
+
+void StaticData::loadRoundSkill()
+{
+    loadTable(m_roundSkillMap, csvPathFor("roundskill.csv"));
+}
+
+void StaticData::loadChallengeReward()
+{
+    loadTable(m_challengeRewardMap, csvPathFor("challenge_reward.csv"), &ChallengeReward::index);
+}
+
+void StaticData::loadBattleDrop()
+{
+    loadTable(m_battleDropMap, csvPathFor("battle_drop.csv"), &BattleDrop::plies);
+}
+
+void StaticData::loadMarquee()
+{
+    loadTable(m_marqueeMap, csvPathFor("marquee.csv"));
+}
+
+void StaticData::loadServer_global()
 {
     m_serverGlobal.clear();
-    Utility::parseCSV(path, [this](const CsvRow& row) {
+    Utility::parseCSV(csvPathFor("server_global.csv"), [this](const CsvRow& row) {
         m_serverGlobal.add(std::string(row[NameColumn]), std::string(row[ValueColumn]));
     });
 }
 
 /// Also tells each equipment at which grades its slots open, so the equipment must be loaded first.
-void StaticData::loadEquipmentAttach(const std::string& path)
+void StaticData::loadEquipmentAttach()
 {
     m_equipmentAttachMap.clear();
-    Row::forEach(path, [this](const Row& row) {
+    Row::forEach(csvPathFor("equipment_attach.csv"), [this](const Row& row) {
         EquipmentAttach grade;
         grade.read(row);
         Equipment* equipment = m_equipmentMap.edit(row.number("code"));
@@ -123,10 +352,10 @@ void StaticData::loadEquipmentAttach(const std::string& path)
     });
 }
 
-void StaticData::loadBattleInfo(const std::string& path)
+void StaticData::loadBattleInfo()
 {
     m_reviveCny.clear();
-    Utility::parseCSV(path, [this](const CsvRow& row) {
+    Utility::parseCSV(csvPathFor("battle.csv"), [this](const CsvRow& row) {
         if (row[NameColumn] == "reviveCny")
             m_reviveCny = parseIntList(row[ValueColumn]);
     });

@@ -86,9 +86,60 @@ public:
     std::vector<int> m_reviveCny;
 
 private:
-    void loadServer_global(const std::string& path);
-    void loadEquipmentAttach(const std::string& path);
-    void loadBattleInfo(const std::string& path);
+    /// The file of that name in the directory being loaded.
+    std::string csvPathFor(const char* name) const;
+
+    // One loader per file, in load order; each empties its table and reads the file again.
+    void loadAct_swap();
+    void loadPeriodrank_reward();
+    void loadExchange();
+    void loadServer_global();
+    void loadVipInfo();
+    void loadOpenMark();
+    void loadPointDesc();
+    void loadTreasureKey();
+    void loadTreasureBox();
+    void loadTask();
+    void loadTalent();
+    void loadTalentCate();
+    void loadSkillBook();
+    void loadSkillCate();
+    void loadSkill();
+    void loadShopItem();
+    void loadRecharge();
+    void loadPowerMedicine();
+    void loadMonsterSoul();
+    void loadSoulStone();
+    void loadSoulStone_hunt();
+    void loadSoulStone_update();
+    void loadMonster();
+    void loadLottery();
+    void loadFragment();
+    void loadEquipmentUpdate();
+    void loadEquipment();
+    void loadEquipmentAttach();
+    void loadEquipmentSuitRecipe();
+    void loadEquipmentSuitEffect();
+    void loadWorldNormal();
+    void loadMapNormal();
+    void loadPointNormal();
+    void loadBuff();
+    void loadEffectDesc();
+    void loadAlimighty();
+    void loadMapActivity();
+    void loadPointActivity();
+    void loadPointChallenge();
+    void loadPeriodActivity();
+    void loadActivityMark();
+    void loadActivityActive();
+    void loadPlayerBase();
+    void loadRoundSkill();
+    void loadChallengeReward();
+    void loadBattleDrop();
+    void loadMarquee();
+    void loadBattleInfo();
+
+    std::string m_directory;
 };
 
 /// The client's configuration, as in `tables().m_skillMap[code].desc`.

@@ -60,7 +60,7 @@ NotePtr NoteField::createLongNote(int lane, const ChartRecord& row, LaneLook loo
 void NoteField::updateAllNotes(double now, LaneMode mode, const std::function<void(int lane)>& onMissed)
 {
     for (const NotePtr& note : m_notes) {
-        note->fly(m_flight, now, mode);
+        note->updateNotePos(m_flight, now, mode);
         if (note->isLive() && now - note->time() > LateLimit) {
             note->miss();
             onMissed(note->lane());

@@ -39,7 +39,7 @@ ShortNote::ShortNote(int lane, float time, RecordType type, LaneLook look) : Not
     place(*this, Lanes::TopY);
 }
 
-void ShortNote::fly(const Flight& flight, double now, LaneMode mode)
+void ShortNote::updateNotePos(const Flight& flight, double now, LaneMode mode)
 {
     place(*this, flight.heightAt(now - time(), mode));
 }
@@ -83,15 +83,20 @@ bool LongNote::checkNoteInMiddle()
     return true;
 }
 
-void LongNote::fly(const Flight& flight, double now, LaneMode mode)
+void LongNote::updateNotePos(const Flight& flight, double now, LaneMode mode)
 {
-    constexpr float TailFlatness = 0.5F;
     const float tailY = flight.heightAt(now - m_endTime, mode);
     place(*m_head, m_pressed ? Lanes::FootY : flight.heightAt(now - time(), mode));
-    place(*m_tail, tailY);
-    m_tail->setScale(m_tail->scaleX(), m_tail->scaleY() * TailFlatness);
+    setBeginPosition(tailY);
     if (m_pressed && tailY < Lanes::FootY)
         setVisible(false);
+}
+
+void LongNote::setBeginPosition(float y)
+{
+    constexpr float TailFlatness = 0.5F;
+    place(*m_tail, y);
+    m_tail->setScale(m_tail->scaleX(), m_tail->scaleY() * TailFlatness);
 }
 
 void LongNote::miss()

@@ -23,7 +23,8 @@ public:
     /// Null for a tap.
     virtual LongNote* asLong() { return nullptr; }
 
-    virtual void fly(const Flight& flight, double now, LaneMode mode) = 0;
+    /// Puts it where it is at `now` on its flight.
+    virtual void updateNotePos(const Flight& flight, double now, LaneMode mode) = 0;
     /// Nothing of it is left on the screen.
     virtual bool hasPassed() const = 0;
     /// Takes it out of play and greys it.
@@ -45,7 +46,7 @@ class ShortNote : public Note {
 public:
     ShortNote(int lane, float time, RecordType type, LaneLook look);
 
-    void fly(const Flight& flight, double now, LaneMode mode) override;
+    void updateNotePos(const Flight& flight, double now, LaneMode mode) override;
     bool hasPassed() const override { return position().y <= -size().height; }
     void miss() override;
 };
@@ -69,7 +70,7 @@ public:
     /// Answers whether a tick was left, and counts it.
     bool checkNoteInMiddle();
 
-    void fly(const Flight& flight, double now, LaneMode mode) override;
+    void updateNotePos(const Flight& flight, double now, LaneMode mode) override;
     bool hasPassed() const override { return m_tail->position().y <= 0; }
     /// Also what letting go of it does.
     void miss() override;
@@ -78,6 +79,8 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
+    /// Puts the tail, where the hold began, at that height; the ribbon stretches from the head up to it.
+    void setBeginPosition(float y);
     void drawRibbon(Renderer& renderer, const DrawState& state) const;
 
     std::shared_ptr<Sprite> m_head;

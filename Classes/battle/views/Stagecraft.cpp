@@ -30,19 +30,20 @@ Vec2 pointOnMonster()
     return MonsterSpot + Vec2{randomBelow(200) - 100, randomBelow(100) - 40};
 }
 
-void onCue(Armature& armature, std::string cue, Callback callback, Armature::EventHandler others)
+void onCue(Armature& armature, std::string cue, Callback callback, Armature::EventHandler onAnimEvent)
 {
     const auto once = [waiting = std::make_shared<Callback>(std::move(callback))] {
         if (const Callback run = std::exchange(*waiting, nullptr))
             run();
     };
     armature.onComplete([once](Armature&) { once(); });
-    armature.onFrameEvent([once, cue = std::move(cue), others = std::move(others)](Armature& self, const auto& event) {
-        if (event.name == cue)
-            once();
-        else if (others)
-            others(self, event);
-    });
+    armature.onFrameEvent(
+        [once, cue = std::move(cue), onAnimEvent = std::move(onAnimEvent)](Armature& self, const auto& event) {
+            if (event.name == cue)
+                once();
+            else if (onAnimEvent)
+                onAnimEvent(self, event);
+        });
 }
 
 void shake(Node& node, Vec2 rest, int times, int strength)

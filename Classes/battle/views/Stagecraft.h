@@ -37,8 +37,8 @@ int pictureIndexOf(int lane);
 Vec2 pointOnMonster();
 
 /// Calls back once: at the frame event `cue`, or at the end of a movement that lacks it, so that a battle never waits
-/// in vain. All other frame events go to `others`.
-void onCue(Armature& armature, std::string cue, Callback callback, Armature::EventHandler others = {});
+/// in vain. All other frame events go to `onAnimEvent`.
+void onCue(Armature& armature, std::string cue, Callback callback, Armature::EventHandler onAnimEvent = {});
 
 /// Jolts the node so many times by up to `strength` points, and leaves it at `rest`.
 void shake(Node& node, Vec2 rest, int times, int strength);

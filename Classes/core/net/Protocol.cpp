@@ -42,11 +42,17 @@ std::string_view withoutQuery(std::string_view url)
 
 } // namespace
 
-std::string GameManager::getSysPostData() const
+const std::string& GameManager::getSysPostData()
 {
     const std::string time = std::to_string(Utility::getUnixTime());
     const std::string check = md5Of(time + Deployment::getInstance().signingKey).substr(CheckOffset, CheckLength);
-    return fmt::format("time={}&check={}&sid={}", time, check, m_sid);
+    m_sysPostData = fmt::format("time={}&check={}&sid={}", time, check, m_sid);
+    return m_sysPostData;
+}
+
+std::string GameManager::getAddressPostStr(std::string_view service)
+{
+    return fmt::format("service={}&{}", service, getSysPostData());
 }
 
 void GameManager::httpRequest(CustomHttpRequest request)
@@ -120,6 +126,11 @@ bool GameManager::onHttpRequestCompleted(Json::Value& reply, const CustomHttpReq
     if (request.counted)
         m_netState = NetStateIdle;
     return true;
+}
+
+bool GameManager::getHttpRequestData(Json::Value& reply, const CustomHttpRequest& request, const HttpResponse* response)
+{
+    return onHttpRequestCompleted(reply, request, response, true) && !ErrorAlert::getInstance().show(reply);
 }
 
 void GameManager::showConnecting(bool show)
