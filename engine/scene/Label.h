@@ -48,9 +48,8 @@ public:
     /// Without wrapping only line feeds start a new line.
     void setWrapping(bool wrapping);
 
-    /// The room the text takes, and the font size it has after shrinking.
+    /// The room the text takes after shrinking.
     Size textSize() const { return m_layout.size; }
-    float fittedFontSize() const { return m_fittedSize; }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;

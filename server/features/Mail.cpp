@@ -26,10 +26,7 @@ bool holdsItems(const Mail& mail)
 
 Mail& chosenMail(Call& call)
 {
-    auto& mails = call.hero.state<Mailbox>().mails;
-    const auto mail = std::ranges::find(mails, call.params.id("id"), &Mail::id);
-    require(mail != mails.end(), NoSuchMail);
-    return *mail;
+    return found(findById(call.hero.state<Mailbox>().mails, call.params.id("id")), NoSuchMail);
 }
 
 Json::Value list(Call& call)

@@ -31,9 +31,7 @@ Piece& addPiece(Hero& hero, int code)
 
 Piece* findPiece(Hero& hero, Id id)
 {
-    auto& pieces = hero.state<Gear>().pieces;
-    const auto piece = std::ranges::find(pieces, id, &Piece::id);
-    return piece == pieces.end() ? nullptr : &*piece;
+    return findById(hero.state<Gear>().pieces, id);
 }
 
 void removePiece(Hero& hero, Id id)

@@ -30,9 +30,7 @@ LearntSkill& learnSkill(Hero& hero, int code)
 
 LearntSkill* findSkill(Hero& hero, Id id)
 {
-    auto& skills = hero.state<Skills>().all;
-    const auto skill = std::ranges::find(skills, id, &LearntSkill::id);
-    return skill == skills.end() ? nullptr : &*skill;
+    return findById(hero.state<Skills>().all, id);
 }
 
 LearntSkill* findSkillOfCategory(Hero& hero, int category)

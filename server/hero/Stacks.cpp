@@ -1,6 +1,7 @@
 #include "server/hero/Stacks.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qen::server {
 namespace {
@@ -24,9 +25,8 @@ void Stack::fields(Fields& field)
 
 const Stack* findStack(Hero& hero, ItemType type, Id id)
 {
-    const auto& stacks = hero.state<Stacks>().all;
-    const auto stack = std::ranges::find(stacks, id, &Stack::id);
-    return stack != stacks.end() && stack->type == type ? &*stack : nullptr;
+    const Stack* stack = findById(std::as_const(hero.state<Stacks>().all), id);
+    return stack && stack->type == type ? stack : nullptr;
 }
 
 int amountOf(Hero& hero, ItemType type, int code)

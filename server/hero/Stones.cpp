@@ -23,9 +23,7 @@ Stone& addStone(Hero& hero, int code)
 
 Stone* findStone(Hero& hero, Id id)
 {
-    auto& stones = hero.state<Stones>().all;
-    const auto stone = std::ranges::find(stones, id, &Stone::id);
-    return stone == stones.end() ? nullptr : &*stone;
+    return findById(hero.state<Stones>().all, id);
 }
 
 void removeStone(Hero& hero, Id id)

@@ -1,3 +1,4 @@
+#include "data/Items.h"
 #include "server/hero/Deeds.h"
 #include "server/hero/Gear.h"
 #include "server/hero/Power.h"
@@ -23,11 +24,7 @@ using VeteranStagesTest = VeteranTest;
 Json::Value loadedProgress(const Client& client, int stage)
 {
     const Reply init = client.call("player.getInit");
-    for (JsonView point : init["points"]) {
-        if (point["code"].asString() == std::to_string(stage))
-            return point.value();
-    }
-    return {};
+    return init["points"][indexOfCode(init["points"], stage)].value();
 }
 
 TEST_F(StagesTest, AWinIsPaidOnceAndOpensTheNextStage)

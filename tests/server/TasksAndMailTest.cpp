@@ -1,3 +1,4 @@
+#include "data/Items.h"
 #include "server/hero/Deeds.h"
 #include "server/hero/Mailbox.h"
 #include "tests/server/SandboxTest.h"
@@ -18,11 +19,7 @@ using MailTest = SandboxTest;
 Json::Value listed(const Client& client, int task)
 {
     const Reply all = client.call("task.all");
-    for (JsonView entry : all.data()) {
-        if (entry["code"].asString() == std::to_string(task))
-            return entry.value();
-    }
-    return {};
+    return all[indexOfCode(all.data(), task)].value();
 }
 
 TEST_F(TasksTest, AMissionIsPaidOnceAndBringsTheNext)
