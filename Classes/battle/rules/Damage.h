@@ -30,7 +30,6 @@ struct Damage {
     bool applied = false;
 
     bool isByPlayer() const { return kind & (PlayerPhysical | PlayerMagic); }
-    bool isByMonster() const { return kind & (MonsterPhysical | MonsterMagic); }
     bool isHeal() const { return kind & (PlayerHeal | MonsterHeal); }
     /// Whose HP it changes.
     Side target() const { return isByPlayer() || kind == MonsterHeal ? Side::Monster : Side::Player; }

@@ -61,11 +61,6 @@ bool GamePlatform::showUserCenter()
     return platInfo.userCenter;
 }
 
-const std::string& GamePlatform::getRoleID()
-{
-    return roleId;
-}
-
 void GamePlatform::setRoleID(std::string id)
 {
     roleId = std::move(id);

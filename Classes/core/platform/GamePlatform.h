@@ -49,7 +49,6 @@ public:
     static constexpr bool needGameOrder() { return true; }
     static constexpr bool isUnionSdk() { return false; }
     /// The platform's user id of the last token login.
-    static const std::string& getRoleID();
     static void setRoleID(std::string id);
     /// The product of the last pay().
     static int getLastPayID();
