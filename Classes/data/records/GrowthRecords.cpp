@@ -44,12 +44,7 @@ void SkillCate::read(const Row& row)
 
 void SkillBook::read(const Row& row)
 {
-    row.get("code", code);
-    row.get("name", name);
-    row.get("desc", desc);
-    row.get("qlty", qlty);
-    row.get("sellCoins", sellCoins);
-    row.get("icon", icon);
+    ItemBase::read(row);
     row.get("sellDesc", sellDesc);
     row.get("sourceFragment", sourceFragment);
     row.get("skill", skill);

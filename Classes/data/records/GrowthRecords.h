@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/csv/Cells.h"
+#include "data/records/ItemRecords.h"
 
 #include <string>
 #include <vector>
@@ -54,13 +55,7 @@ struct SkillCate {
     void read(const Row& row);
 };
 
-struct SkillBook {
-    int code = 0;
-    std::string name;
-    std::string desc;
-    int qlty = 0;
-    int sellCoins = 0;
-    std::string icon;
+struct SkillBook : ItemBase {
     std::string sellDesc;
     int sourceFragment = 0; ///< The Fragment that merges into it.
     int skill = 0;

@@ -98,59 +98,34 @@ void Fragment::read(const Row& row)
     row.get("mergeCoins", mergeCoins);
 }
 
-void Alimighty::read(const Row& row)
+void ItemBase::read(const Row& row)
 {
     row.get("code", code);
     row.get("name", name);
     row.get("desc", desc);
-    row.get("itemType", itemType);
     row.get("qlty", qlty);
     row.get("sellCoins", sellCoins);
     row.get("icon", icon);
+}
+
+void Alimighty::read(const Row& row)
+{
+    ItemBase::read(row);
+    row.get("itemType", itemType);
 }
 
 void PowerMedicine::read(const Row& row)
 {
-    row.get("code", code);
-    row.get("name", name);
-    row.get("icon", icon);
-    row.get("desc", desc);
-    row.get("qlty", qlty);
+    ItemBase::read(row);
     row.get("power", power);
-    row.get("sellCoins", sellCoins);
-}
-
-void MonsterSoul::read(const Row& row)
-{
-    row.get("code", code);
-    row.get("name", name);
-    row.get("desc", desc);
-    row.get("qlty", qlty);
-    row.get("sellCoins", sellCoins);
-    row.get("icon", icon);
 }
 
 void TreasureBox::read(const Row& row)
 {
-    row.get("code", code);
-    row.get("name", name);
-    row.get("desc", desc);
-    row.get("icon", icon);
-    row.get("qlty", qlty);
+    ItemBase::read(row);
     row.get("key", key);
     row.get("dropType", dropType);
-    row.get("sellCoins", sellCoins);
     row.get("size", size);
-}
-
-void TreasureKey::read(const Row& row)
-{
-    row.get("code", code);
-    row.get("name", name);
-    row.get("desc", desc);
-    row.get("icon", icon);
-    row.get("qlty", qlty);
-    row.get("sellCoins", sellCoins);
 }
 
 } // namespace qen

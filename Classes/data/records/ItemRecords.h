@@ -10,6 +10,18 @@ namespace qen {
 
 class Row;
 
+/// The columns that every kind of thing in the bag has but equipment: what it is, looks like and sells for.
+struct ItemBase {
+    int code = 0;
+    std::string name;
+    std::string desc;
+    int qlty = 0;
+    int sellCoins = 0;
+    std::string icon;
+
+    void read(const Row& row);
+};
+
 /// At level l an attribute is (growth x the EquipmentUpdate factor of l + base) x the grade's factor.
 struct Equipment {
     int code = 0;
@@ -119,65 +131,29 @@ struct Fragment {
 };
 
 /// A universal item, which stands in for another of its type and quality.
-struct Alimighty {
-    int code = 0;
-    std::string name;
-    std::string desc;
+struct Alimighty : ItemBase {
     ItemType itemType = ItemType::Skill;
-    int qlty = 0;
-    int sellCoins = 0;
-    std::string icon;
 
     void read(const Row& row);
 };
 
-struct PowerMedicine {
-    int code = 0;
-    std::string name;
-    std::string icon;
-    std::string desc;
-    int qlty = 0;
+struct PowerMedicine : ItemBase {
     int power = 0;
-    int sellCoins = 0;
 
     void read(const Row& row);
 };
 
 /// A material of grade-ups and suits.
-struct MonsterSoul {
-    int code = 0;
-    std::string name;
-    std::string desc;
-    int qlty = 0;
-    int sellCoins = 0;
-    std::string icon;
+struct MonsterSoul : ItemBase {};
 
-    void read(const Row& row);
-};
-
-struct TreasureBox {
-    int code = 0;
-    std::string name;
-    std::string desc;
-    std::string icon;
-    int qlty = 0;
+struct TreasureBox : ItemBase {
     int key = 0; ///< The TreasureKey that opens it.
     int dropType = 0;
-    int sellCoins = 0;
     int size = 0;
 
     void read(const Row& row);
 };
 
-struct TreasureKey {
-    int code = 0;
-    std::string name;
-    std::string desc;
-    std::string icon;
-    int qlty = 0;
-    int sellCoins = 0;
-
-    void read(const Row& row);
-};
+struct TreasureKey : ItemBase {};
 
 } // namespace qen
