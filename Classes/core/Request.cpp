@@ -92,7 +92,7 @@ void Request::send(Object* owner, Handler handler, ReplyCodes codes)
     auto onCompleted = [asker = Asker(owner), login = game().timesLoggedOut(), handler = std::move(handler), codes,
                         change = m_change,
                         onFailure = m_onFailure](const CustomHttpRequest& request, const HttpResponse* response) {
-        // A reply for the hero before the last log-out is checked, for the count, and shows nothing.
+        // A reply meant for the hero before the last log-out is still counted, but reaches nobody and toasts nothing.
         const bool stale = login != game().timesLoggedOut();
         Json::Value json;
         const bool checked = codes == AlertCodes && !stale
