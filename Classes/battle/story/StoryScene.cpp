@@ -6,6 +6,7 @@
 #include "core/screen/SceneManager.h"
 #include "engine/anim/Armature.h"
 #include "engine/io/Sound.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Layout.h"
 
 namespace qen {
@@ -71,6 +72,8 @@ void StoryScene::onPopBack(const Value& result)
 void StoryScene::startTutorial()
 {
     ArmatureCache::getInstance().unload(ArmatureCache::usualFile(StoryArmature));
+    // The story's scenes are large and will not be shown again.
+    TextureCache::getInstance().dropUnused();
     guide().goOn();
     scenes().replaceScene("GameGuideScene", {}, TransitionFade, FadeTime);
 }

@@ -15,6 +15,8 @@ const Vec2 FloorSunk{320, -200};
 struct LookPart {
     const char* widget;
     const char* picture;
+    /// The monster's platform, which may be on its way in or out.
+    bool keepsOpacity = false;
 };
 
 constexpr LookPart LookParts[] = {
@@ -26,7 +28,7 @@ constexpr LookPart LookParts[] = {
     {"ui_channel_1", "ui_channel_2"},
     {"ui_channel_2", "ui_channel_2"},
     {"ui_channel_3", "ui_channel_3"},
-    {"ui_img_ctn_monster", "ui_ctn_layer_arena"},
+    {"ui_img_ctn_monster", "ui_ctn_layer_arena", true},
 };
 
 std::shared_ptr<EffectLight> hangLamp(Node& rig, Vec2 position, float degrees)
@@ -57,8 +59,15 @@ void LaneView::setChannelMode(LaneLook look)
     constexpr Color Amber{255, 174, 60};
 
     m_look = look;
-    for (const auto& [widget, picture] : LookParts)
-        m_ui.image(widget).setPicture(battlePicture("{}{}", picture, suffixOf(look)));
+    for (const auto& [widget, picture, keepsOpacity] : LookParts) {
+        ImageWidget& part = m_ui.image(widget);
+        part.setPicture(battlePicture("{}{}", picture, suffixOf(look)));
+        if (!keepsOpacity)
+            part.setOpacity(Opaque);
+    }
+    // The new floor starts unlit; a finger lights a lane when it next touches one.
+    for (Node* highlight : m_highlights)
+        highlight->setOpacity(0);
     for (const auto& beam : m_beams)
         beam->setColors(look == LaneLook::Bonus ? Amber : Green, look == LaneLook::Bonus ? Amber : Blue);
 }
