@@ -1,6 +1,9 @@
+#include "core/Request.h"
+#include "core/Roles.h"
 #include "engine/io/Files.h"
 #include "engine/net/HttpClient.h"
 #include "hub/guide/NewbieGuide.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TemporaryDirectory.h"
 
@@ -82,3 +85,24 @@ TEST_F(ScriptedGuide, StepsAsideForAnAlert)
 }
 
 } // namespace qen
+
+namespace qen::drive {
+
+TEST_F(VeteranTest, AGuideSaveThatFailedIsSentAgain)
+{
+    const auto savedPoint = [this] {
+        int point = 0;
+        Request("guide.get").send([&point](const Reply& reply) { point = reply.data()["pointGuide"].asInt(); });
+        m_driver.waitUntil([&point] { return point != 0; });
+        return point;
+    };
+    const int next = guide().stepId() + GuideSteps::StepsPerChapter;
+    run({"server down"});
+    guide().setStepId(next, true);
+    run({"wait 0.5", "server up"});
+    EXPECT_LT(savedPoint(), next);
+    run({"wait 3.5"});
+    EXPECT_EQ(savedPoint(), next);
+}
+
+} // namespace qen::drive

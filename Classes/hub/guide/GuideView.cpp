@@ -49,13 +49,20 @@ void GuideView::updateAllInfo(const GuideSteps& step, const std::string& nicknam
 
 void GuideView::showClickBoard(const Rect& area)
 {
+    m_highlight = area;
     m_board->setPosition(area.center());
     m_board->setSize({std::trunc(area.width) + BoardMargin, std::trunc(area.height) + BoardMargin});
+    setArrowsAction();
+}
+
+void GuideView::setArrowsAction()
+{
     for (std::size_t i = 0; i < m_arrows.size(); ++i) {
         const auto& [outwards, rotation] = ArrowPlaces[i];
         const Vec2 bob = outwards * ArrowGap;
         Sprite& arrow = *m_arrows[i];
-        arrow.setPosition(area.center() + outwards * area.size().center() + bob);
+        arrow.stopAction("bob");
+        arrow.setPosition(m_highlight.center() + outwards * m_highlight.size().center() + bob);
         arrow.setRotation(rotation);
         arrow.setScale(1);
         arrow.runAction(forever(sequence(spawn(moveBy(BobTime, bob), scaleTo(BobTime, 1.1F)),

@@ -15,6 +15,8 @@ class GuideView : public Layer {
 public:
     void init() override;
     void updateAllInfo(const GuideSteps& step, const std::string& nickname);
+    /// Sets the arrows bobbing again from their places; a move to another scene may have caught them halfway.
+    void setArrowsAction();
 
 private:
     void showClickBoard(const Rect& area);
@@ -23,6 +25,7 @@ private:
     NodePtr m_pointer;
     std::shared_ptr<Sprite> m_board;
     std::array<std::shared_ptr<Sprite>, 4> m_arrows;
+    Rect m_highlight;
 };
 
 } // namespace qen

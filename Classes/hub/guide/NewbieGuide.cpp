@@ -45,8 +45,8 @@ void NewbieGuide::Tutorial::raiseTo(int newId, bool save)
 void NewbieGuide::initGuide()
 {
     reset();
-    m_pointGuide.steps = GuideSteps::load("GuideSteps.csv");
-    m_levelGuide.steps = GuideSteps::load("GuideStepsEx.csv");
+    addSteps();
+    addStepsEx();
     if (std::exchange(m_loaded, true))
         return;
     TouchDispatcher::getInstance().add(share(*this), TouchPriority);
@@ -146,8 +146,10 @@ void NewbieGuide::update(float dt)
 
 void NewbieGuide::attachView()
 {
-    if (const auto& scene = scenes().getCurSceneMgr(); scene && m_view->parent() != scene)
+    if (const auto& scene = scenes().getCurSceneMgr(); scene && m_view->parent() != scene) {
         scene->addChild(m_view, ViewLevel, ViewLevel);
+        m_view->setArrowsAction();
+    }
 }
 
 void NewbieGuide::save(float dt)
@@ -166,8 +168,15 @@ void NewbieGuide::save(float dt)
         request.param("level", m_levelGuide.id);
     request.paramsFirst()
         .silent()
-        .onFailure([this](const Reply&) { m_retryIn = SaveRetryTime; })
-        .send(this, nullptr, OwnCodes);
+        .onFailure([this](const Reply&) { onSetHttpRequestCompleted(false); })
+        .send(
+            this, [this](const Reply&) { onSetHttpRequestCompleted(true); }, OwnCodes);
+}
+
+void NewbieGuide::onSetHttpRequestCompleted(bool passedCheck)
+{
+    if (!passedCheck)
+        m_retryIn = SaveRetryTime;
 }
 
 bool NewbieGuide::isWaitingForTap() const

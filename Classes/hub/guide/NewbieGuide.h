@@ -42,10 +42,14 @@ private:
     };
 
     const GuideSteps& step() const { return m_current->steps[m_row]; }
+    void addSteps() { m_pointGuide.steps = GuideSteps::load("GuideSteps.csv"); }
+    void addStepsEx() { m_levelGuide.steps = GuideSteps::load("GuideStepsEx.csv"); }
     bool resume(Tutorial& tutorial);
     void showStep();
     void dismiss();
     void save(float dt);
+    /// Only a reply that did not pass the check is tried again; a refusal by the server is final.
+    void onSetHttpRequestCompleted(bool passedCheck);
     void attachView();
     bool isWaitingForTap() const;
 
