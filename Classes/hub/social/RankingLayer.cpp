@@ -1,16 +1,12 @@
 #include "hub/social/RankingLayer.h"
 
-#include "common_widget/PlayerHead.h"
 #include "core/GameManager.h"
 #include "core/Request.h"
 #include "core/dialog/Alerts.h"
 #include "data/InfoMap.h"
-#include "data/Items.h"
-#include "hub/social/PlayerTips.h"
 
-#include <fmt/format.h>
-
-#include <array>
+#include <functional>
+#include <utility>
 
 namespace qen {
 namespace {
@@ -23,7 +19,6 @@ struct Tab {
 
 constexpr std::array Tabs{Tab{"point.globalRank", "worldRank"}, Tab{"point.friendRank", "friendRank"}};
 constexpr int WorldTab = 0;
-constexpr int Medals = 3;
 constexpr int NotRanked = -1;
 constexpr int RankingPriority = 1;
 
@@ -48,7 +43,10 @@ void RankingLayer::onEnter()
 void RankingLayer::clearData()
 {
     removeAllChildren();
-    m_rows = {};
+    for (auto& table : m_tables) {
+        if (table)
+            table->clear();
+    }
 }
 
 void RankingLayer::build()
@@ -57,12 +55,8 @@ void RankingLayer::build()
     m_ui = add<Layout>("all_ui_layout_res/ui_layout_ranking.json", RankingPriority);
     m_ui->onTap("ui_btn_Return", [] { hub().replaceLayer("FightConfirm"); });
     m_tabs = TabRow(*m_ui, {"ui_btn_world", "ui_btn_friend"}, [this](int tab) { requestRanking(tab); });
-    m_table = addList(*m_ui, {.panel = "Panel_Table",
-                              .row = "all_ui_layout_res/ui_layout_ranking_info.json",
-                              .empty = "ranking_empty",
-                              .gap = 9,
-                              .slideIn = RowSlideDistance,
-                              .fill = [this](Widget& row, int index) { showRow(row, index); }});
+    for (auto& table : m_tables)
+        table.emplace(*m_ui, "Panel_Table");
 }
 
 void RankingLayer::requestRanking(int tab)
@@ -71,41 +65,29 @@ void RankingLayer::requestRanking(int tab)
     Request(service)
         .param("code", m_stageCode)
         .apply(std::bind_front(storeRanking, section))
-        .onFailure([this](const Reply&) {
+        .onFailure([this, tab](const Reply&) {
             toast(text("get data failed"));
-            showRows({});
+            showTable(tab, {});
         })
-        .send(this, [this, stored = section](const Reply&) { showRanking(player().section(stored)); });
+        .send(this, [this, tab, stored = section](const Reply&) { showRanking(tab, player().section(stored)); });
 }
 
-void RankingLayer::showRanking(JsonView ranking)
+void RankingLayer::showRanking(int tab, JsonView ranking)
 {
     const int ownRank = ranking["selfRank"].asInt();
     m_ui->show("ui_txt_noRanking", ownRank == NotRanked);
     m_ui->show("ui_text_myranking", ownRank != NotRanked);
     m_ui->setText("ui_text_myranking", ownRank);
-    showRows(ranking["items"]);
+    showTable(tab, ranking["items"]);
 }
 
-void RankingLayer::showRows(JsonView rows)
+void RankingLayer::showTable(int tab, JsonView rows)
 {
-    m_rows = rows.value();
-    m_table->reload(rows.size());
-}
-
-void RankingLayer::showRow(Widget& row, int index) const
-{
-    const JsonView entry = JsonView(m_rows)[index];
-    const std::uint64_t id = idOf(entry);
-    const int place = index + 1;
-    for (int medal = 1; medal <= Medals; ++medal)
-        row.show(fmt::format("ui_img_goldImg{}", medal), medal == place);
-    row.show("ui_alt_rankNum", place > Medals);
-    row.setText("ui_alt_rankNum", place);
-    showPlayer(row, entry, {.name = "ui_txt_userName"});
-    row.show("img_own", id == player().attribute("id").asUInt64());
-    row.setText("ui_txt_total_scoreNum", entry["score"].asInt());
-    row.onTap("ui_btn_select", [id] { showPlayerCard(id); });
+    for (std::size_t other = 0; other < m_tables.size(); ++other) {
+        if (std::cmp_not_equal(other, tab))
+            m_tables.at(other)->hide();
+    }
+    m_tables.at(tab)->show(rows);
 }
 
 } // namespace qen

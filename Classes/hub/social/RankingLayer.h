@@ -4,9 +4,12 @@
 #pragma once
 
 #include "common_widget/ScreenHelpers.h"
-#include "common_widget/list/ListView.h"
 #include "engine/io/Json.h"
 #include "hub/main/MainSceneLayer.h"
+#include "hub/social/RankingTable.h"
+
+#include <array>
+#include <optional>
 
 namespace qen {
 
@@ -20,14 +23,13 @@ protected:
 private:
     void build();
     void requestRanking(int tab);
-    void showRanking(JsonView ranking);
-    void showRows(JsonView rows);
-    void showRow(Widget& row, int index) const;
+    void showRanking(int tab, JsonView ranking);
+    void showTable(int tab, JsonView rows);
 
     std::string m_stageCode;
-    Json::Value m_rows;
     std::shared_ptr<Layout> m_ui;
-    std::shared_ptr<ListView> m_table;
+    /// The world's and the friends', one of which stands in the panel.
+    std::array<std::optional<RankingTable>, 2> m_tables;
     TabRow m_tabs;
 };
 
