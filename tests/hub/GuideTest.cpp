@@ -1,3 +1,5 @@
+#include "core/Features.h"
+#include "core/GameManager.h"
 #include "core/Request.h"
 #include "core/Roles.h"
 #include "engine/io/Files.h"
@@ -103,6 +105,26 @@ TEST_F(VeteranTest, AGuideSaveThatFailedIsSentAgain)
     EXPECT_LT(savedPoint(), next);
     run({"wait 3.5"});
     EXPECT_EQ(savedPoint(), next);
+}
+
+} // namespace qen::drive
+
+namespace qen::drive {
+
+TEST_F(NewHeroTest, AClosedFeatureNamesItsLevelOnlyWhenAsked)
+{
+    EXPECT_FALSE(isSystemOpen(Feature::Sweep));
+    run({"wait 0.5", R"(absent "Sweeping opens at level 5." 0)"});
+    EXPECT_FALSE(isSystemOpen(Feature::Sweep, "sweep_level_unenough"));
+    run({R"(until "Sweeping opens at level 5.")"});
+    player()["attribute"]["level"] = unlockThreshold(Feature::Sweep);
+    EXPECT_TRUE(isSystemOpen(Feature::Sweep, "sweep_level_unenough"));
+
+    guide().reset();
+    guide().setStepIdEx(101, false);
+    EXPECT_FALSE(isSystemOpen(Feature::SkipGuideCombat));
+    guide().setStepIdEx(102, false);
+    EXPECT_TRUE(isSystemOpen(Feature::SkipGuideCombat));
 }
 
 } // namespace qen::drive
