@@ -3,6 +3,7 @@
 #include "core/Request.h"
 #include "core/Roles.h"
 #include "engine/io/Files.h"
+#include "engine/io/Settings.h"
 #include "engine/net/HttpClient.h"
 #include "hub/guide/NewbieGuide.h"
 #include "tests/support/GameTest.h"
@@ -84,6 +85,18 @@ TEST_F(ScriptedGuide, StepsAsideForAnAlert)
     press("SystemDialogLayer", "ui_btn_ok_0");
     EXPECT_FALSE(isOpen("SystemDialogLayer"));
     EXPECT_TRUE(m_guide->isPlaying());
+}
+
+TEST_F(ScriptedGuide, HoldsBattlesAtTheSlowestSpeedUntilTheFirstLevelChapterEnds)
+{
+    for (const auto& [levelStep, speed] : {std::pair(150, 1), std::pair(198, 1), std::pair(199, 3)}) {
+        SCOPED_TRACE(levelStep);
+        Settings::setInt("speed4Combat", 3);
+        m_guide->reset();
+        m_guide->setStepIdEx(levelStep, false);
+        m_guide->goOn();
+        EXPECT_EQ(Settings::getInt("speed4Combat"), speed);
+    }
 }
 
 } // namespace qen

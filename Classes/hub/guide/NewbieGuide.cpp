@@ -135,9 +135,7 @@ void NewbieGuide::update(float dt)
     if (!m_current)
         return;
     if (std::exchange(m_advanceRequested, false))
-        nextStep();
-    if (!m_current)
-        return;
+        return nextStep();
 
     m_delayLeft -= std::min(dt, LongestFrame);
     m_view->setVisible(m_delayLeft <= 0 && !isAlertOpen());
