@@ -1,6 +1,8 @@
 // Tasks, mail, settings and the tower, where a journey cannot set the scene or see the outcome.
 #include "common_widget/list/ListView.h"
 #include "core/GameManager.h"
+#include "core/Request.h"
+#include "data/Items.h"
 #include "data/StaticData.h"
 #include "engine/io/Clock.h"
 #include "hub/mail/EmailLayer.h"
@@ -54,6 +56,28 @@ TEST_F(VeteranTest, APageOfMailIsAskedForOnce)
     run({"wait 1", "logged response failed"});
     EXPECT_FALSE(m_driver.log().findNext("response failed"));
     run({"server up", R"(tap "Retry")", "state emailList.# 20"});
+}
+
+/// The server has granted these already, behind the back of the screen that offers them.
+TEST_F(VeteranTest, ARefusedClaimSaysWhyAndChangesNothing)
+{
+    constexpr int PlayPerfects = 72100004;
+    run({"tap ui_btn_daily", R"(until "Play 200 Perfects"~ui_btn_get)"});
+    Request("task.accept").param("code", PlayPerfects).send();
+    run({"wait 0.5", R"(tap "Play 200 Perfects"~ui_btn_get)", R"(until "TASK_ACCEPT_ALREADY")",
+         R"(expect "Play 200 Perfects"~ui_fnt_progress 200/200)", R"(absent "TASK_ACCEPT_ALREADY")", "tap 320 930",
+         "absent DailyMissionTips"});
+
+    open("EmailLayer", {});
+    run({R"(tap "Thunder ahead")", "until ui_btn_getReward"});
+    std::uint64_t mailId = 0;
+    for (const JsonView mail : player().section("emailList")) {
+        if (mail["title"].asString() == "Thunder ahead")
+            mailId = idOf(mail);
+    }
+    Request("mail.accept").param("id", mailId).send();
+    run({"wait 0.5", "tap ui_btn_getReward", R"(until "ALREADY_ACCEPT OR NO_REWARDS")", "until ui_btn_getReward",
+         "absent ui_btn_delete 0"});
 }
 
 TEST_F(VeteranTest, TheSwitchesTurnMusicAndEffectsOffOneByOne)
