@@ -38,6 +38,21 @@ TEST_F(VeteranTest, ASweepWithoutDropsCanBeClosed)
     run({"until lbl_no_drops", "expect Label_top1 found: 0", "tap btn_ok", "absent SweepResultLayer"});
 }
 
+TEST_F(VeteranTest, ASweepShowsOnlyTypedDropsAndIsClosedOnceTheLastHasPopped)
+{
+    const JsonObject data{parseJson(R"({"drops": [{"type": 1, "count": 5}, {"count": 9}, {"type": 1, "count": 6},
+                                                   {"type": 1, "count": 7}]})")
+                              .value()};
+    scenes().pushScene("SweepResultLayer", Value::array(6, 0, 60000001, data));
+    const auto canClose = [] { return Stage::find("btn_ok").at(0)->isTouchEnabled(); };
+    // The drops start 0.3 s after opening; the last pops at 0.4 s and shakes until 0.9 s.
+    m_driver.wait(1.1F);
+    EXPECT_FALSE(canClose());
+    m_driver.wait(0.2F);
+    EXPECT_TRUE(canClose());
+    run({"expect Label_top1 found: 3", "absent Image_bg/pnl_4 0", "tap btn_ok", "absent SweepResultLayer"});
+}
+
 TEST_F(VeteranTest, AnActivityMapListsTheFirstStageOfEachGroupThatItHas)
 {
     player()["points"]["activity"]["301"]["points"] = parseJson("[4040, 3011, 3021, 3013]").value();
