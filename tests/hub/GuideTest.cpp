@@ -2,6 +2,7 @@
 #include "core/GameManager.h"
 #include "core/Request.h"
 #include "core/Roles.h"
+#include "core/screen/SceneManager.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/net/HttpClient.h"
@@ -85,6 +86,24 @@ TEST_F(ScriptedGuide, StepsAsideForAnAlert)
     press("SystemDialogLayer", "ui_btn_ok_0");
     EXPECT_FALSE(isOpen("SystemDialogLayer"));
     EXPECT_TRUE(m_guide->isPlaying());
+}
+
+TEST_F(ScriptedGuide, CountsADelayInFramesOfAtMostThirtyMilliseconds)
+{
+    start("201,0,0,0,0,1,Wait for it,3,2000,0\n");
+    const auto isShown = [] {
+        const auto view = scenes().getCurSceneMgr()->childByTag(41);
+        return view && view->isVisible();
+    };
+    const auto slowFrames = [](int count) {
+        for (int frame = 0; frame < count; ++frame)
+            Director::getInstance().tick(0.1F);
+    };
+    // 0.1 s have passed at full speed; 60 slow frames count as 1.8 s more.
+    slowFrames(60);
+    EXPECT_FALSE(isShown());
+    slowFrames(4);
+    EXPECT_TRUE(isShown());
 }
 
 TEST_F(ScriptedGuide, HoldsBattlesAtTheSlowestSpeedUntilTheFirstLevelChapterEnds)
