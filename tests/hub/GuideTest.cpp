@@ -122,14 +122,18 @@ TEST_F(ScriptedGuide, HoldsBattlesAtTheSlowestSpeedUntilTheFirstLevelChapterEnds
 
 namespace qen::drive {
 
-TEST_F(VeteranTest, AGuideSaveThatFailedIsSentAgain)
-{
-    const auto savedPoint = [this] {
+struct GuideSaveTest : VeteranTest {
+    int savedPoint()
+    {
         int point = 0;
         Request("guide.get").send([&point](const Reply& reply) { point = reply.data()["pointGuide"].asInt(); });
         m_driver.waitUntil([&point] { return point != 0; });
         return point;
-    };
+    }
+};
+
+TEST_F(GuideSaveTest, AFailedSaveIsSentAgain)
+{
     const int next = guide().stepId() + GuideSteps::StepsPerChapter;
     run({"server down"});
     guide().setStepId(next, true);
@@ -137,6 +141,18 @@ TEST_F(VeteranTest, AGuideSaveThatFailedIsSentAgain)
     EXPECT_LT(savedPoint(), next);
     run({"wait 3.5"});
     EXPECT_EQ(savedPoint(), next);
+}
+
+TEST_F(GuideSaveTest, AnEqualStepCancelsTheSaveAndALowerOneChangesNothing)
+{
+    const int saved = savedPoint();
+    const int next = saved + GuideSteps::StepsPerChapter;
+    guide().setStepId(next, true);
+    guide().setStepId(next, false);
+    guide().setStepId(saved + 1, true);
+    run({"wait 0.5"});
+    EXPECT_EQ(guide().stepId(), next);
+    EXPECT_EQ(savedPoint(), saved);
 }
 
 } // namespace qen::drive
