@@ -62,6 +62,21 @@ TEST_F(ScriptedGuide, PassesOnOnlyAWholeTapOnTheHighlightAfterItsDelay)
     EXPECT_EQ(m_guide->stepId(), 299);
 }
 
+TEST_F(ScriptedGuide, EndsASpeechWithAFingerLiftedAfterItsDelay)
+{
+    start("201,0,0,0,0,1,Listen,3,1000,0\n299,0,0,0,0,1,,2,0,0\n");
+    tapAndWait(Outside, Outside);
+    EXPECT_EQ(m_guide->stepId(), 201);
+
+    // On the button, which the speech keeps to itself.
+    down(Inside);
+    wait(1);
+    up(Inside);
+    wait(0.1F);
+    EXPECT_EQ(m_guide->stepId(), 299);
+    EXPECT_EQ(m_taps, 0);
+}
+
 TEST_F(ScriptedGuide, ADamagedScriptClosesItsChapterAndFreesTheScreen)
 {
     const std::string speech = "201,0,0,0,0,1,Hello,3,0,0\n";

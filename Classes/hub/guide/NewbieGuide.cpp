@@ -193,14 +193,19 @@ bool NewbieGuide::onTouchBegan(const Touch& touch)
 {
     if (touch.replayed || !takesTouchAt(touch.position))
         return false;
-    m_tapBeganInside = isWaitingForTap() && (step().endsOnAnyTap() || step().highlight.contains(touch.position));
+    m_tapBeganInside =
+        step().kind == GuideSteps::Kind::TapHighlight && isWaitingForTap() && step().highlight.contains(touch.position);
     return true;
 }
 
 void NewbieGuide::onTouchEnded(const Touch& touch)
 {
-    if (std::exchange(m_tapBeganInside, false) && m_current)
-        m_advanceRequested = step().endsOnAnyTap() || step().highlight.contains(touch.position);
+    const bool beganInside = std::exchange(m_tapBeganInside, false);
+    if (!m_current)
+        return;
+    // A speech ends with any finger lifted once it has been on long enough, however long the finger rested.
+    if (beganInside ? step().highlight.contains(touch.position) : step().endsOnAnyTap() && m_delayLeft <= 0)
+        m_advanceRequested = true;
 }
 
 } // namespace qen
