@@ -56,12 +56,11 @@ Json::Value grantDrops(Hero& hero, const PointBase& stage, int grade)
     const int bonus = vipBonus(hero, stage);
     const auto roll = [&] { return hero.random.pick(list, weightOf); };
 
-    // A first win gives the whole list, which the tutorials count on.
+    // A first win fills the chests that its grade opens with the list in its order, so that the tutorials can count
+    // on its first find. A chest never opens below the grade on its tag.
     const std::size_t certain = hasWon(hero, stage.code) ? 0 : list.size();
-    for (std::size_t chest = 0; chest < ChestGrades.size(); ++chest) {
-        if (chest < certain || grade >= ChestGrades[chest])
-            drops.append(open(hero, chest < certain ? list[chest] : roll(), bonus));
-    }
+    for (std::size_t chest = 0; chest < ChestGrades.size() && grade >= ChestGrades[chest]; ++chest)
+        drops.append(open(hero, chest < certain ? list[chest] : roll(), bonus));
 
     const VipInfo& vip = hero.vipInfo();
     if (vip.vipDrop != 0) {

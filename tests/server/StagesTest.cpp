@@ -64,6 +64,23 @@ TEST_F(StagesTest, AWinIsPaidOnceAndOpensTheNextStage)
     EXPECT_EQ(loadedProgress(robin, FirstStage)["grade"], 8);
 }
 
+TEST_F(StagesTest, AFirstWinOpensOnlyTheChestsOfItsGrade)
+{
+    const Client robin = player();
+    // Grades E and S: one chest, then the first three, each with the monster's list in order.
+    const struct {
+        int stage, oper, reward;
+        unsigned chests;
+    } cases[] = {{FirstStage, 0, 0, 1}, {SecondStage, 1997, 2000, 3}};
+    for (const auto& test : cases) {
+        const std::vector<SubItem>& list = tables.m_monsterMap[tables.m_pointNormalMap[test.stage].monster].drops;
+        const Reply won = robin.fight("point", test.stage, {.oper = test.oper, .reward = test.reward});
+        ASSERT_EQ(won["drops"].size(), test.chests) << test.stage;
+        for (unsigned chest = 0; chest < test.chests; ++chest)
+            EXPECT_EQ(won["drops"][chest]["type"].asInt(), static_cast<int>(list[chest].type)) << test.stage;
+    }
+}
+
 TEST_F(StagesTest, GradesFollowTheShareOfTheBestScore)
 {
     const Client robin = player();
