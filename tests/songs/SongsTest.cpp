@@ -1,6 +1,7 @@
 // The songs and charts that the game ships, as they come out of the bake.
 #include "core/audio/SongDecoder.h"
 #include "core/download/Unzip.h"
+#include "data/csv/Row.h"
 #include "engine/io/Files.h"
 #include "tests/support/TemporaryDirectory.h"
 
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <numeric>
 
 namespace qen {
 namespace {
@@ -190,6 +192,24 @@ TEST_P(ServedSong, HasAnEasyAndAHardChartThatFitIt)
 
 INSTANTIATE_TEST_SUITE_P(Songs, ServedSong, testing::ValuesIn(servedSongs()),
                          [](const auto& info) { return info.param; });
+
+TEST(ChallengeStages, KnowHowManyJudgementsTheirChartsHold)
+{
+    const TemporaryDirectory directory;
+    int stages = 0;
+    Row::forEach(Files::installDir() + "served/config/challenge_point.csv", [&](const Row& stage) {
+        const std::string name(stage.cell("songKeyId"));
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(unzip(Files::installDir() + "served/songs/" + name + ".zip", directory.path()));
+        // A tap is judged once; a hold of value n at its start and at each of its n - 1 ticks.
+        int judgements = 0;
+        for (const Record& record : Chart(directory.path() + name + ".notes").records)
+            judgements += std::accumulate(record.lanes.begin(), record.lanes.end(), 0);
+        EXPECT_EQ(std::to_string(judgements), stage.cell("judgements"));
+        ++stages;
+    });
+    EXPECT_GT(stages, 0);
+}
 
 TEST(TutorialSong, TeachesEachHandAndFillsTheSkillBarInBothRounds)
 {
