@@ -5,7 +5,7 @@
 #include "battle/results/Aftermath.h"
 #include "battle/results/RewardChest.h"
 #include "battle/results/StageWin.h"
-#include "data/records/StageRecords.h"
+#include "data/combat/CombatSetup.h"
 #include "engine/ui/Layout.h"
 
 namespace qen {
@@ -40,7 +40,7 @@ private:
     void playShine(int grade);
     void showNewBest(bool isBest);
     JsonView data() const { return m_reply.data(); }
-    bool hasChests() const { return m_win.mode != PointType::Challenge; }
+    bool hasChests() const { return m_win.mode != BattleMode::Challenge; }
 
     StageWin m_win;
     Reply m_reply;

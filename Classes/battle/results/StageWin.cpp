@@ -6,6 +6,7 @@
 #include "core/Roles.h"
 #include "data/Items.h"
 #include "data/StaticData.h"
+#include "data/combat/CombatSetup.h"
 #include "hub/stages/FightEntryKind.h"
 
 #include <algorithm>
@@ -20,8 +21,8 @@ constexpr int NewWorldStep = 101;
 const char* finishService(int mode)
 {
     switch (mode) {
-    case PointType::Activity: return "point.activity.finish";
-    case PointType::Challenge: return "challenge.finish";
+    case BattleMode::Activity: return "point.activity.finish";
+    case BattleMode::Challenge: return "challenge.finish";
     default: return "point.finish";
     }
 }
@@ -102,11 +103,11 @@ void StageWin::apply(JsonView data) const
 void StageWin::updatePointData(JsonView data) const
 {
     const PointBase* stage = tables().getPointByCode(result.stageCode);
-    if (!stage || mode == PointType::Challenge)
+    if (!stage || mode == BattleMode::Challenge)
         return;
     const std::string code = std::to_string(stage->code);
     const int grade = data["totalGrade"].asInt();
-    if (mode == PointType::Activity) {
+    if (mode == BattleMode::Activity) {
         countPlay(pointsGroup(PointsKey::Activity, stage->map));
         raiseGrade(memberOf(player()["activityPoints"], code), grade);
         return;

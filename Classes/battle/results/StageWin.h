@@ -8,7 +8,7 @@ namespace qen {
 
 struct StageWin {
     BattleResult result;
-    /// A PointType.
+    /// A BattleMode.
     int mode = 0;
     /// What the fight cost.
     int power = 0;

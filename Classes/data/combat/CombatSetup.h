@@ -10,6 +10,9 @@
 
 namespace qen {
 
+/// What kind of stage a battle is fought on: the stage tables' kinds, which the combat set-up takes over.
+namespace BattleMode = PointType;
+
 /// One attack: how it is shown and what it deals. An empty animation name means none.
 struct RemInfo {
     static constexpr int Magic = 0;
@@ -90,7 +93,7 @@ struct LevelInfo {
     std::string levelCode; ///< The stage's code.
     std::string loadingImg;
     std::string backgroundImg;
-    int type = 0;     ///< A PointType.
+    int type = 0;     ///< A BattleMode.
     int grade = 0;    ///< The stage's grade before this fight.
     std::string seed; ///< Goes back to the server with the result.
     int power = 0;
