@@ -29,6 +29,7 @@ void ChallengeRuleLayer::onEnter()
     const auto ui = content().add<Layout>("all_ui_layout_res/ui_layout_cc_rule.json");
     Node& panel = ui->node("pnl_rules");
     const auto table = panel.add<CustomTableView>(m_source, panel.size());
+    table->setName("tbl_rules");
     table->followLayoutPriority();
     table->reloadData();
     closeOnOutsideTap(panel, [this] { close(); });

@@ -1,10 +1,12 @@
-// Tasks, mail, settings and the tower, where a journey cannot set the scene or see the outcome.
+// Tasks, mail, settings and the tower, with its rules, where a journey cannot set the scene or see the outcome.
 #include "common_widget/list/ListView.h"
 #include "core/GameManager.h"
 #include "core/Request.h"
 #include "data/Items.h"
 #include "data/StaticData.h"
 #include "engine/io/Clock.h"
+#include "engine/io/Files.h"
+#include "engine/ui/TableView.h"
 #include "hub/mail/EmailLayer.h"
 #include "hub/settings/DownloadLayer.h"
 #include "hub/tasks/Tasks.h"
@@ -122,6 +124,19 @@ TEST_F(VeteranTest, TheTowerStandsWithoutARevivePriceOrAMonsterRecord)
     data.m_monsterMap.clear();
     open("ChallengeConfirmLayer", {});
     run({"until ui_btn_revive", "absent ui_atl_revive_num"});
+}
+
+TEST_F(VeteranTest, TheRulesAreOneCellAsTallAsTheirLinesAndSpacing)
+{
+    ASSERT_TRUE(
+        Files::write(Files::writablePath("two_rules.csv"), "text,size,spacing\nOne line,24,10\nAnother,20,0\n"));
+    open("ChallengeConfirmLayer", {});
+    scenes().pushScene("ChallengeRuleLayer", "two_rules.csv");
+    m_driver.wait(1);
+    const auto& table = dynamic_cast<const TableView&>(*Stage::find("tbl_rules").at(0));
+    EXPECT_FLOAT_EQ(table.cellRect(0).height, 10 + 24 + 10 + 20);
+    EXPECT_TRUE(Stage::has("\"One line\""));
+    EXPECT_TRUE(Stage::has("\"Another\""));
 }
 
 } // namespace
