@@ -108,9 +108,9 @@ TEST_F(VeteranTest, TheTowerRefusesAFullBag)
     run({"tap ui_btn_begin", R"(until "Your bag is too full")", "absent AssistLayer"});
 }
 
-TEST_F(VeteranTest, TheTowerStandsWithoutARevivePriceOrAMonsterRecord)
+/// Fights the floor on show, and gives up.
+void loseTheFloor()
 {
-    open("ChallengeConfirmLayer", {});
     Request("battle.prepare").send([](const Reply& prepared) {
         const JsonView floor = player().m_challengeInfo;
         Request("battle.fail")
@@ -118,12 +118,34 @@ TEST_F(VeteranTest, TheTowerStandsWithoutARevivePriceOrAMonsterRecord)
             .param("refreshCheck", fmt::format("{}-{}", floor["point"].asString(), floor["defender"].asUInt64()))
             .send();
     });
+}
+
+TEST_F(VeteranTest, TheTowerStandsWithoutARevivePriceOrAMonsterRecord)
+{
+    open("ChallengeConfirmLayer", {});
+    loseTheFloor();
     run({"wait 1", "tap ui_btn_return"});
     StaticData& data = StaticData::getInstance();
     data.m_reviveCny.clear();
     data.m_monsterMap.clear();
     open("ChallengeConfirmLayer", {});
     run({"until ui_btn_revive", "absent ui_atl_revive_num"});
+}
+
+TEST_F(VeteranTest, RevivesBeyondTheVipLevelsAllowanceOfferAHigherLevel)
+{
+    open("ChallengeConfirmLayer", {});
+    const int allowed = tables().m_vipInfoMap[player().attribute("vip").asInt()].battleRevive;
+    for (int revive = 0; revive < allowed; ++revive) {
+        loseTheFloor();
+        run({"wait 1", "tap ui_btn_return"});
+        open("ChallengeConfirmLayer", {});
+        run({"tap ui_btn_revive", "absent ui_img_revive_board"});
+    }
+    loseTheFloor();
+    run({"wait 1", "tap ui_btn_return"});
+    open("ChallengeConfirmLayer", {});
+    run({"tap ui_btn_revive", R"(until "no revives left")", "tap ui_btn_vip", "until VipLayer"});
 }
 
 TEST_F(VeteranTest, TheRulesAreOneCellAsTallAsTheirLinesAndSpacing)
