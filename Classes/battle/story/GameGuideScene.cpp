@@ -31,7 +31,8 @@ void setFigures(Character& fighter, int atk, int matk, int defence, int hp)
 
 LevelInfo tutorialLevel()
 {
-    LevelInfo level{.levelCode = std::string(TutorialLevelCode), .backgroundImg = "ui_bg_combat_0", .type = 1};
+    LevelInfo level{
+        .levelCode = std::string(TutorialLevelCode), .backgroundImg = "ui_bg_combat_0", .type = BattleMode::Normal};
     MonsterInfo& tacet = level.monster;
     tacet.name = text("xs_name_monster");
     tacet.figure = "my_mon_18";
