@@ -25,6 +25,8 @@ struct CustomHttpRequest {
     /// The player waits for a counted request behind the connecting overlay, sees its errors and may retry it.
     bool counted = true;
     std::function<void(const CustomHttpRequest&, const HttpResponse*)> onCompleted;
+    /// Sent again by the player's Retry.
+    bool retried = false;
 };
 
 /// The area that the player entered, as the host is told of it.

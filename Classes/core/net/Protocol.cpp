@@ -28,10 +28,14 @@ bool endsSession(int code)
     return code == SessionExpired || code == SessionReplaced;
 }
 
+bool isSystemError(int code)
+{
+    return code >= FirstSystemError && code <= LastSystemError;
+}
+
 bool isRejected(int code, bool callerHandlesCodes)
 {
-    return endsSession(code) || (code >= FirstSystemError && code <= LastSystemError) ||
-           (code != 0 && !callerHandlesCodes);
+    return endsSession(code) || isSystemError(code) || (code != 0 && !callerHandlesCodes);
 }
 
 /// The query may hold the session id, which no log line shows.
@@ -70,8 +74,10 @@ void GameManager::httpRequest(CustomHttpRequest request)
 
 void GameManager::retryRequest()
 {
-    for (CustomHttpRequest& request : std::exchange(m_failedRequests, {}))
+    for (CustomHttpRequest& request : std::exchange(m_failedRequests, {})) {
+        request.retried = true;
         httpRequest(std::move(request));
+    }
 }
 
 /// With several requests under way the one that fails need not be the last, and one dialog stands for all that do.
@@ -88,6 +94,9 @@ void GameManager::showRejection(int code, const CustomHttpRequest& request)
     if (endsSession(code))
         showSystemDialog(text(fmt::format("relogin{}", code)), code == SessionExpired ? AlertRelogin : AlertRelogin2);
     else if (code == FinalSystemError)
+        showSystemDialog(refusalText(code), AlertOk);
+    else if (request.retried && !isSystemError(code))
+        // The service said no twice to the same bytes: it will go on saying so, and the player must get on.
         showSystemDialog(refusalText(code), AlertOk);
     else
         offerRetry(refusalText(code), request);

@@ -139,6 +139,29 @@ TEST_F(Requests, RetrySendsTheSameBytesOfJustThoseThatFailed)
     EXPECT_EQ(m_handled, 3);
 }
 
+TEST_F(Requests, ARefusalThatARetryMeetsAgainLetsThePlayerGoOn)
+{
+    m_answer = R"({"rc": 1302})";
+    Request("activity.mark").send(m_screen.get(), counting());
+    deliver();
+    ASSERT_EQ(dialogButton(), "ui_btn_retry");
+
+    press("SystemDialogLayer", "ui_btn_retry");
+    deliver();
+    ASSERT_EQ(dialogButton(), "ui_btn_ok_0");
+    press("SystemDialogLayer", "ui_btn_ok_0");
+    EXPECT_EQ(dialogButton(), "");
+    EXPECT_EQ(m_handled, 0);
+
+    // A system error is worth any number of tries.
+    m_answer = R"({"rc": 150})";
+    Request("shop.buy").send(m_screen.get(), counting());
+    deliver();
+    press("SystemDialogLayer", "ui_btn_retry");
+    deliver();
+    EXPECT_EQ(dialogButton(), "ui_btn_retry");
+}
+
 TEST_F(Requests, TheOverlayStaysUntilTheLastCountedReply)
 {
     Request("first").send([](const Reply&) { EXPECT_TRUE(isOpen("ConnectingLayer")); });
