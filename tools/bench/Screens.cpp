@@ -7,6 +7,7 @@
 #include "tools/drive/Stage.h"
 #include "tools/drive/Steps.h"
 
+#include <GLES2/gl2.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -36,8 +37,12 @@ public:
         constexpr int FramesOfAnOpening = 3;
 
         const double ms = workMs + millisecondsOf([] { Director::getInstance().record(); });
-        if (++m_frames % RasterisedEvery == 0)
+        if (++m_frames % RasterisedEvery == 0) {
+            // Drawn to the end, as a presented frame is. Otherwise the rasteriser keeps the frame, and all that it
+            // holds, until an upload into a texture that it reads makes an opening wait for it.
             Director::getInstance().draw();
+            glFinish();
+        }
         if (hasScreenReopened()) {
             m_framesLeft = FramesOfAnOpening;
             m_openingMs = 0;
