@@ -23,6 +23,8 @@ struct Image {
     /// Decodes a PNG or JPEG file; empty when that fails.
     static Image load(const std::string& path);
     bool savePng(const std::string& path) const;
+    /// Averages the pixels down to a smaller size: each new pixel is the mean of the old ones that it covers.
+    Image shrunk(int newWidth, int newHeight) const;
 
     bool empty() const { return pixels.empty(); }
     Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }

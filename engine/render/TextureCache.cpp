@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace qen {
 namespace {
@@ -41,6 +42,23 @@ Image thumbnailOf(const Image& image)
             small.at(x, y) = image.at((2 * x + 1) * image.width / (2 * small.width),
                                       (2 * y + 1) * image.height / (2 * small.height));
     return small;
+}
+
+bool isPackable(const Image& image)
+{
+    return std::max(image.width, image.height) <= LongestPackedSide && image.width * image.height <= MostPackedPixels;
+}
+
+/// A backdrop at no more pixels than it covers in a frame of that density. It is baked for the sharpest screens, and
+/// on a smaller one would hold more than twice the memory that it can show. Figures, icons and portraits keep their
+/// pixels: they are also drawn larger than their size.
+Image fittedToFrame(Image image, Size size, bool opaque, float pixelsPerPoint)
+{
+    const int width = static_cast<int>(std::ceil(size.width * pixelsPerPoint));
+    const int height = static_cast<int>(std::ceil(size.height * pixelsPerPoint));
+    if (!opaque || isPackable(image) || width >= image.width || height >= image.height || width <= 0 || height <= 0)
+        return image;
+    return image.shrunk(width, height);
 }
 
 Picture describedBy(const std::string& name, JsonView entry)
@@ -130,12 +148,23 @@ const Texture* TextureCache::textureOf(const Picture& picture)
         if (const auto thumbnail = m_thumbnails.find(&picture); thumbnail != m_thumbnails.end())
             startReloading(picture, thumbnail->second);
         else
-            load(picture, picture.decode());
+            load(picture, decoding(picture)());
     }
     const auto texture = picture.texture.lock();
     if (texture)
         texture->lastUse = m_frame;
     return texture.get();
+}
+
+std::function<Image()> TextureCache::decoding(const Picture& picture) const
+{
+    // Glyphs and drawings made by the code choose their own pixels, and repeated pictures must keep sides that are
+    // powers of two.
+    if (picture.name.empty() || picture.sampling == Sampling::Repeated || m_pixelsPerPoint <= 0)
+        return picture.decode;
+    return [decode = picture.decode, size = picture.size, opaque = picture.opaque, pixelsPerPoint = m_pixelsPerPoint] {
+        return fittedToFrame(decode(), size, opaque, pixelsPerPoint);
+    };
 }
 
 void TextureCache::load(const Picture& picture, const Image& image)
@@ -145,8 +174,7 @@ void TextureCache::load(const Picture& picture, const Image& image)
         picture.decode = nullptr;
     } else if (picture.sampling != Sampling::Packed) {
         picture.texture = uploadAlone(picture, image);
-    } else if (std::max(image.width, image.height) <= LongestPackedSide &&
-               image.width * image.height <= MostPackedPixels) {
+    } else if (isPackable(image)) {
         picture.texture = pack(picture, withMargin(image));
     } else {
         picture.texture = uploadAlone(picture, image);
@@ -159,7 +187,7 @@ void TextureCache::startReloading(const Picture& picture, const Image& thumbnail
 {
     picture.texture = uploadAlone(picture, thumbnail);
     if (!m_reloading.contains(&picture))
-        m_reloading[&picture] = std::async(std::launch::async, picture.decode);
+        m_reloading[&picture] = std::async(std::launch::async, decoding(picture));
 }
 
 void TextureCache::finishReloading()
@@ -221,6 +249,17 @@ void TextureCache::setBudget(std::size_t bytes, float headroom)
 {
     m_budget = bytes;
     m_headroom = headroom;
+}
+
+void TextureCache::setPixelsPerPoint(float pixelsPerPoint)
+{
+    if (pixelsPerPoint == m_pixelsPerPoint)
+        return;
+    m_pixelsPerPoint = pixelsPerPoint;
+    m_reloading.clear();
+    m_thumbnails.clear();
+    m_textures.clear();
+    m_page.reset();
 }
 
 std::size_t TextureCache::bytesInUse() const

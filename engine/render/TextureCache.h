@@ -1,6 +1,7 @@
 // Knows every picture by name and keeps those being drawn in textures: small ones packed together so that they batch,
-// all within a memory budget. What was dropped, or lost with the GL context, is decoded again when next drawn:
-// a large picture on another thread, while a thumbnail of it stands in for a frame or two.
+// all within a memory budget, and no backdrop at more pixels than the frame shows of it. What was dropped, or lost
+// with the GL context, is decoded again when next drawn: a large picture on another thread, while a thumbnail of it
+// stands in for a frame or two.
 #pragma once
 
 #include "engine/io/Singleton.h"
@@ -35,6 +36,9 @@ public:
     /// Above `bytes`, the textures longest unused, large pictures first, are dropped until the share `headroom` of it
     /// is free again.
     void setBudget(std::size_t bytes, float headroom);
+    /// The frame's. Large named backdrops with more pixels than that are averaged down to it before they are uploaded;
+    /// when it changes, every texture is made again as it is drawn. Until it is known, pictures keep their pixels.
+    void setPixelsPerPoint(float pixelsPerPoint);
     std::size_t bytesInUse() const;
     /// Drops the large pictures that the last frame did not draw.
     void dropUnused();
@@ -48,6 +52,8 @@ private:
 
     Picture* find(std::string_view name);
     void loadIndex();
+    /// Decodes the picture and fits it to the frame, also on another thread.
+    std::function<Image()> decoding(const Picture& picture) const;
     void load(const Picture& picture, const Image& image);
     void startReloading(const Picture& picture, const Image& thumbnail);
     void takeOneReloaded();
@@ -66,6 +72,7 @@ private:
     std::map<const Picture*, std::future<Image>> m_reloading;
     std::size_t m_budget = SIZE_MAX;
     float m_headroom = 0;
+    float m_pixelsPerPoint = 0;
     std::uint64_t m_frame = 1;
 };
 

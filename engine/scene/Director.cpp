@@ -13,6 +13,7 @@ namespace qen {
 void Director::setFrameSize(Size pixels)
 {
     m_view.frame = {std::max(pixels.width, 1.0F), std::max(pixels.height, 1.0F)};
+    TextureCache::getInstance().setPixelsPerPoint(m_view.pixelsPerPoint());
 }
 
 void Director::replaceScene(std::shared_ptr<Scene> scene, float fadeSeconds)

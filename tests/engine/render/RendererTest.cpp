@@ -96,6 +96,49 @@ TEST_F(Drawing, DropsUnusedTexturesToKeepItsBudget)
     EXPECT_EQ(seenAt(320, 480), Blue);
 }
 
+TEST(Shrinking, AveragesWhatEachNewPixelCovers)
+{
+    // Columns of red, blue, red, blue, halved: each new pixel is an even mix. Thirds become halves of the middle one.
+    Image stripes(4, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            stripes.at(x, y) = x % 2 == 0 ? Red : Blue;
+    EXPECT_EQ(stripes.shrunk(2, 1).pixels, (std::vector<Pixel>{{128, 0, 128, 255}, {128, 0, 128, 255}}));
+
+    Image thirds(3, 1);
+    thirds.pixels = {Red, {0, 0, 0, 0}, Blue};
+    EXPECT_EQ(thirds.shrunk(2, 1).pixels, (std::vector<Pixel>{{170, 0, 0, 170}, {0, 0, 170, 170}}));
+
+    const Image grey(960, 1440, {90, 90, 90, 255});
+    EXPECT_TRUE(grey.shrunk(640, 960) == Image(640, 960, {90, 90, 90, 255}));
+}
+
+TEST_F(Drawing, KeepsTheBackdropsPixelsThatTheFrameShows)
+{
+    // Two pixels a point: stripes two pixels wide are one on this frame, and as sharp as they were.
+    constexpr int Width = 1200;
+    constexpr int Height = 800;
+    Image stripes(Width, Height);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            stripes.at(x, y) = x / 2 % 2 == 0 ? Red : Blue;
+    Picture backdrop = Picture::of(stripes, 2);
+    backdrop.opaque = true;
+    cache.add("stripes", std::move(backdrop));
+    put({320, 480}, "stripes");
+
+    director.setFrameSize(DesignSize);
+    EXPECT_EQ(seenAt(20, 480), Red);
+    EXPECT_EQ(seenAt(21, 480), Blue);
+    EXPECT_EQ(cache.bytesInUse(), std::size_t{Width / 2} * (Height / 2) * sizeof(Pixel));
+
+    // On a frame twice as sharp, every pixel is drawn again.
+    director.setFrameSize({2 * DesignSize.width, 2 * DesignSize.height});
+    director.screenshot();
+    EXPECT_EQ(cache.bytesInUse(), std::size_t{Width} * Height * sizeof(Pixel));
+    director.setFrameSize(DesignSize);
+}
+
 TEST_F(Drawing, TextWrapsAndShrinksIntoItsBoxWhateverItsBytes)
 {
     for (const char* text : {"A few ordinary words to be wrapped", "Unbreakablewordofgreatlength",
