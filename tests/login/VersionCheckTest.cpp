@@ -1,0 +1,154 @@
+// The version check at the start of the login: who may play on, who must update, and who is asked.
+#include "core/platform/GamePlatform.h"
+#include "core/platform/Host.h"
+#include "core/platform/LoginData.h"
+#include "data/Deployment.h"
+#include "engine/net/HttpClient.h"
+#include "login/LoginScene.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/ScreenTest.h"
+
+#include <fmt/format.h>
+
+namespace qen {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr auto UpdatePage = "https://qen.example/update";
+
+class VersionCheck : public ScreenTest, public Host {
+protected:
+    VersionCheck()
+    {
+        Host::install(this);
+        m_server.Post("/area/version", [this](const httplib::Request&, httplib::Response& response) {
+            ++m_checks;
+            response.set_content(m_answer, "application/json");
+        });
+        m_server.Post("/auth/simple", [this](const httplib::Request&, httplib::Response& response) {
+            ++m_logins;
+            response.set_content(R"({"rc": 1})", "application/json");
+        });
+        m_server.start();
+        Deployment::getInstance().serverAddress = m_server.url("/");
+        LoginData::getInstance().init();
+        GamePlatform::setPlatInfo({"1", "1", "0"});
+        scenes().registerScene("Login", make<LoginScene>(), false);
+    }
+
+    ~VersionCheck() override
+    {
+        HttpClient::getInstance().shutdown();
+        Host::install(nullptr);
+    }
+
+    std::string getStrAppVersion() override { return "1.2.3"; }
+    void openURL(const std::string& url) override { m_opened.push_back(url); }
+
+    void answer(std::string_view current, std::string_view min)
+    {
+        m_answer = fmt::format(R"({{"rc": 0, "data": {{"current": "{}", "min": "{}", "url": "{}"}}}})", current, min,
+                               UpdatePage);
+    }
+
+    void enterLogin()
+    {
+        scenes().replaceScene("Login");
+        deliver();
+    }
+
+    /// Until the alert that the replies open stands still.
+    static void deliver()
+    {
+        constexpr float AlertOpening = 1;
+        for (int round = 0; round < 3; ++round) {
+            Transfers::waitUntilIdle();
+            wait(Director::FrameInterval);
+        }
+        wait(AlertOpening);
+    }
+
+    static std::string alertText()
+    {
+        return isOpen("AlertDialogLayer") ? layoutIn("AlertDialogLayer").node("ui_text_area_content").shownText() : "";
+    }
+
+    /// The buttons that the alert offers, or none while it is closed.
+    static std::vector<std::string> alertButtons()
+    {
+        std::vector<std::string> shown;
+        if (!isOpen("AlertDialogLayer"))
+            return shown;
+        for (const char* button : {"ui_btn_ok_0", "ui_btn_cancel", "ui_btn_ok"})
+            if (layoutIn("AlertDialogLayer").node(button).isShown())
+                shown.emplace_back(button);
+        return shown;
+    }
+
+    std::string m_answer;
+    int m_checks = 0;
+    int m_logins = 0;
+    std::vector<std::string> m_opened;
+    LoopbackServer m_server;
+};
+
+TEST_F(VersionCheck, TheSameVersionOrAnOpenServerGoesStraightToTheLogin)
+{
+    for (const char* current : {"0", "1.2.3"}) {
+        answer(current, "9.9.9");
+        enterLogin();
+        EXPECT_EQ(m_logins, 1) << current;
+        EXPECT_EQ(alertText(), "login failed!") << current; // as this server answers every login
+        m_logins = 0;
+        scenes().replaceScene("Screen");
+        deliver();
+    }
+}
+
+TEST_F(VersionCheck, BelowTheLeastVersionOnlyOkIsOfferedAndItOpensTheUpdateAndAsksAgain)
+{
+    answer("1.4.0", "1.3.0");
+    enterLogin();
+    ASSERT_THAT(alertButtons(), ElementsAre("ui_btn_ok_0"));
+    EXPECT_EQ(m_logins, 0);
+
+    press("AlertDialogLayer", "ui_btn_ok_0");
+    deliver();
+    EXPECT_THAT(m_opened, ElementsAre(UpdatePage));
+    EXPECT_EQ(m_checks, 2);
+    EXPECT_THAT(alertButtons(), ElementsAre("ui_btn_ok_0"));
+    EXPECT_EQ(m_logins, 0);
+}
+
+TEST_F(VersionCheck, AnOptionalUpdateCanBePutOff)
+{
+    // Each part counts as a number: 1.2.3 is above the least version 1.1.20, and below 1.10.0.
+    answer("1.10.0", "1.1.20");
+    enterLogin();
+    ASSERT_THAT(alertButtons(), ElementsAre("ui_btn_cancel", "ui_btn_ok"));
+
+    press("AlertDialogLayer", "ui_btn_cancel");
+    deliver();
+    EXPECT_TRUE(m_opened.empty());
+    EXPECT_EQ(m_checks, 1);
+    EXPECT_EQ(m_logins, 1);
+}
+
+TEST_F(VersionCheck, ARefusedCheckGoesNoFurtherUntilItIsRetriedWithSuccess)
+{
+    m_answer = R"({"rc": 5})";
+    enterLogin();
+    EXPECT_EQ(alertText(), "Can't check version!");
+    EXPECT_EQ(m_logins, 0);
+
+    answer("0", "0");
+    press("SystemDialogLayer", "ui_btn_retry");
+    deliver();
+    EXPECT_EQ(m_checks, 2);
+    EXPECT_EQ(m_logins, 1);
+    EXPECT_EQ(alertText(), "login failed!");
+}
+
+} // namespace
+} // namespace qen
