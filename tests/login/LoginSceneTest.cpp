@@ -1,10 +1,10 @@
-// The version check at the start of the login: who may play on, who must update, and who is asked.
+// The start of the login screen: the version check (who may play on, who must update) and the platform's token login.
+#include "login/LoginScene.h"
 #include "core/platform/GamePlatform.h"
 #include "core/platform/Host.h"
 #include "core/platform/LoginData.h"
 #include "data/Deployment.h"
 #include "engine/net/HttpClient.h"
-#include "login/LoginScene.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/ScreenTest.h"
 
@@ -17,19 +17,22 @@ using testing::ElementsAre;
 
 constexpr auto UpdatePage = "https://qen.example/update";
 
-class VersionCheck : public ScreenTest, public Host {
+class LoginTest : public ScreenTest, public Host {
 protected:
-    VersionCheck()
+    LoginTest()
     {
         Host::install(this);
         m_server.Post("/area/version", [this](const httplib::Request&, httplib::Response& response) {
             ++m_checks;
             response.set_content(m_answer, "application/json");
         });
-        m_server.Post("/auth/simple", [this](const httplib::Request&, httplib::Response& response) {
-            ++m_logins;
-            response.set_content(R"({"rc": 1})", "application/json");
-        });
+        // This server turns every login down.
+        for (const char* login : {"/auth/simple", "/auth/morsil"}) {
+            m_server.Post(login, [this](const httplib::Request& request, httplib::Response& response) {
+                m_loginBodies.push_back(request.body);
+                response.set_content(R"({"rc": 1})", "application/json");
+            });
+        }
         m_server.start();
         Deployment::getInstance().serverAddress = m_server.url("/");
         LoginData::getInstance().init();
@@ -37,14 +40,17 @@ protected:
         scenes().registerScene("Login", make<LoginScene>(), false);
     }
 
-    ~VersionCheck() override
+    ~LoginTest() override
     {
         HttpClient::getInstance().shutdown();
         Host::install(nullptr);
     }
 
+    std::string getMac() override { return "device-1"; }
     std::string getStrAppVersion() override { return "1.2.3"; }
     void openURL(const std::string& url) override { m_opened.push_back(url); }
+    void sendMessage(int code) override { m_messages.push_back(code); }
+    bool callOnStartGame() override { return m_mayStartGame; }
 
     void answer(std::string_view current, std::string_view min)
     {
@@ -88,40 +94,42 @@ protected:
 
     std::string m_answer;
     int m_checks = 0;
-    int m_logins = 0;
+    std::vector<std::string> m_loginBodies;
     std::vector<std::string> m_opened;
+    std::vector<int> m_messages;
+    bool m_mayStartGame = false;
     LoopbackServer m_server;
 };
 
-TEST_F(VersionCheck, TheSameVersionOrAnOpenServerGoesStraightToTheLogin)
+TEST_F(LoginTest, TheSameVersionOrAnOpenServerGoesStraightToTheLogin)
 {
     for (const char* current : {"0", "1.2.3"}) {
         answer(current, "9.9.9");
         enterLogin();
-        EXPECT_EQ(m_logins, 1) << current;
-        EXPECT_EQ(alertText(), "login failed!") << current; // as this server answers every login
-        m_logins = 0;
+        EXPECT_EQ(m_loginBodies.size(), 1) << current;
+        EXPECT_EQ(alertText(), "login failed!") << current;
+        m_loginBodies.clear();
         scenes().replaceScene("Screen");
         deliver();
     }
 }
 
-TEST_F(VersionCheck, BelowTheLeastVersionOnlyOkIsOfferedAndItOpensTheUpdateAndAsksAgain)
+TEST_F(LoginTest, BelowTheLeastVersionOnlyOkIsOfferedAndItOpensTheUpdateAndAsksAgain)
 {
     answer("1.4.0", "1.3.0");
     enterLogin();
     ASSERT_THAT(alertButtons(), ElementsAre("ui_btn_ok_0"));
-    EXPECT_EQ(m_logins, 0);
+    EXPECT_EQ(m_loginBodies.size(), 0);
 
     press("AlertDialogLayer", "ui_btn_ok_0");
     deliver();
     EXPECT_THAT(m_opened, ElementsAre(UpdatePage));
     EXPECT_EQ(m_checks, 2);
     EXPECT_THAT(alertButtons(), ElementsAre("ui_btn_ok_0"));
-    EXPECT_EQ(m_logins, 0);
+    EXPECT_EQ(m_loginBodies.size(), 0);
 }
 
-TEST_F(VersionCheck, AnOptionalUpdateCanBePutOff)
+TEST_F(LoginTest, AnOptionalUpdateCanBePutOff)
 {
     // Each part counts as a number: 1.2.3 is above the least version 1.1.20, and below 1.10.0.
     answer("1.10.0", "1.1.20");
@@ -132,22 +140,55 @@ TEST_F(VersionCheck, AnOptionalUpdateCanBePutOff)
     deliver();
     EXPECT_TRUE(m_opened.empty());
     EXPECT_EQ(m_checks, 1);
-    EXPECT_EQ(m_logins, 1);
+    EXPECT_EQ(m_loginBodies.size(), 1);
 }
 
-TEST_F(VersionCheck, ARefusedCheckGoesNoFurtherUntilItIsRetriedWithSuccess)
+TEST_F(LoginTest, ARefusedCheckGoesNoFurtherUntilItIsRetriedWithSuccess)
 {
     m_answer = R"({"rc": 5})";
     enterLogin();
     EXPECT_EQ(alertText(), "Can't check version!");
-    EXPECT_EQ(m_logins, 0);
+    EXPECT_EQ(m_loginBodies.size(), 0);
 
     answer("0", "0");
     press("SystemDialogLayer", "ui_btn_retry");
     deliver();
     EXPECT_EQ(m_checks, 2);
-    EXPECT_EQ(m_logins, 1);
+    EXPECT_EQ(m_loginBodies.size(), 1);
     EXPECT_EQ(alertText(), "login failed!");
+}
+
+TEST_F(LoginTest, APlatformLoginSendsTheHostsTokenAndSendsItAgainWhenTheScreenIsTouched)
+{
+    LoginData::getInstance().set3Platform();
+    answer("0", "0");
+    enterLogin();
+    EXPECT_THAT(m_messages, ElementsAre(static_cast<int>(HostMessage::StartPlatformLogin)));
+    EXPECT_EQ(m_loginBodies.size(), 0);
+
+    LoginScene& login = *scenes().getRegisterScene<LoginScene>("Login");
+    login.tokenLogin("opensesame", "7");
+    login.tokenLogin("another", "8"); // while the first is under way
+    deliver();
+    const auto sent = "uid=7&mac=device-1&token=opensesame&platformId=1";
+    EXPECT_THAT(m_loginBodies, ElementsAre(sent));
+    EXPECT_EQ(alertText(), "login failed!");
+
+    // Refused again after Retry, the player can only close the dialogs and touch the screen.
+    press("SystemDialogLayer", "ui_btn_retry");
+    deliver();
+    press("SystemDialogLayer", "ui_btn_ok_0");
+    press("AlertDialogLayer", "ui_btn_ok_0");
+    deliver();
+    EXPECT_THAT(m_loginBodies, ElementsAre(sent, sent));
+    tap({320, 480}); // The host does not let the game start yet.
+    deliver();
+    EXPECT_EQ(m_loginBodies.size(), 2);
+
+    m_mayStartGame = true;
+    tap({320, 480});
+    deliver();
+    EXPECT_THAT(m_loginBodies, ElementsAre(sent, sent, sent));
 }
 
 } // namespace
