@@ -332,9 +332,12 @@ void StaticData::loadMarquee()
 void StaticData::loadServer_global()
 {
     m_serverGlobal.clear();
-    Utility::parseCSV(csvPathFor("server_global.csv"), [this](const CsvRow& row) {
-        m_serverGlobal.add(std::string(row[NameColumn]), std::string(row[ValueColumn]));
-    });
+    Utility::parseCSV(csvPathFor("server_global.csv"), [this](const CsvRow& row) { onLoadServerl_global(row); });
+}
+
+void StaticData::onLoadServerl_global(const CsvRow& row)
+{
+    m_serverGlobal.add(std::string(row[NameColumn]), std::string(row[ValueColumn]));
 }
 
 /// Also tells each equipment at which grades its slots open, so the equipment must be loaded first.
@@ -355,10 +358,13 @@ void StaticData::loadEquipmentAttach()
 void StaticData::loadBattleInfo()
 {
     m_reviveCny.clear();
-    Utility::parseCSV(csvPathFor("battle.csv"), [this](const CsvRow& row) {
-        if (row[NameColumn] == "reviveCny")
-            m_reviveCny = parseIntList(row[ValueColumn]);
-    });
+    Utility::parseCSV(csvPathFor("battle.csv"), [this](const CsvRow& row) { onLoadBattleInfo(row); });
+}
+
+void StaticData::onLoadBattleInfo(const CsvRow& row)
+{
+    if (row[NameColumn] == "reviveCny")
+        m_reviveCny = parseIntList(row[ValueColumn]);
 }
 
 const PointBase* StaticData::getPointByCode(int code) const

@@ -16,6 +16,8 @@
 
 namespace qen {
 
+struct CsvRow;
+
 class StaticData : public Singleton<StaticData> {
 public:
     StaticData();
@@ -138,6 +140,10 @@ private:
     void loadBattleDrop();
     void loadMarquee();
     void loadBattleInfo();
+
+    // The two settings files have rows of their own; every other table has its record's read().
+    void onLoadServerl_global(const CsvRow& row);
+    void onLoadBattleInfo(const CsvRow& row);
 
     std::string m_directory;
 };
