@@ -220,6 +220,26 @@ TEST_F(BattleTest, AReviveCostsDiamondsAndGoesOnWithTheNextRound)
     EXPECT_FALSE(Stage::has("ui_btn_text_revive"));
 }
 
+TEST_F(BattleTest, AReviveWhoseAnswerIsLostIsPaidForOnce)
+{
+    monster.hp = monster.baseHp = monster.atk = monster.matk = 100'000'000;
+    const int diamonds = player().attribute("cny").asInt();
+    const Battle& battle = start();
+
+    // The server has revived the hero each time, but its answer does not arrive whole.
+    for (const char* kind : {"dropped", "cut"}) {
+        driver.until("GameReviveLayer", 100);
+        driver.run(std::string("fault player.revive ") + kind);
+        driver.tap("ui_btn_text_revive");
+        driver.until("ui_btn_retry");
+        driver.tap("ui_btn_retry");
+        EXPECT_EQ(battle.combat.hpPercent(Side::Player), 100) << kind;
+    }
+    EXPECT_EQ(battle.combat.round(), 3);
+    EXPECT_EQ(player().attribute("cny").asInt(), diamonds - 2 * tables().intSetting("diaRevive"));
+    driver.run("insync");
+}
+
 TEST_F(BattleTest, ARefusedReviveLeadsBackToTheHub)
 {
     monster.hp = monster.baseHp = monster.atk = monster.matk = 100'000'000;
