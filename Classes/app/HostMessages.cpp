@@ -1,5 +1,6 @@
 #include "app/HostMessages.h"
 
+#include "core/GameManager.h"
 #include "core/Roles.h"
 #include "core/platform/LoginData.h"
 #include "core/screen/SceneManager.h"
@@ -41,6 +42,16 @@ void onTokenLogin(const std::string& message)
     tokenLogin(message.substr(userEnd + 1, tokenEnd - userEnd - 1), message.substr(0, userEnd));
 }
 
+/// A payment or a share is the hero's, and what the hub does with it needs the session: without one the server would
+/// only answer that it has ended. A log-out drops a payment check under way for the same reason.
+bool forTheHero(HostMessage code)
+{
+    if (!player().isNUll())
+        return true;
+    Log::warning("host message {} came while no hero is logged in", static_cast<int>(code));
+    return false;
+}
+
 void handle(HostMessage code, const std::string& message)
 {
     Log::info("nativeSendMessage : {}----{}", static_cast<int>(code),
@@ -57,11 +68,11 @@ void handle(HostMessage code, const std::string& message)
     case HostMessage::TokenLogin: onTokenLogin(message); break;
     case HostMessage::LoginError: loginError(); break;
     case HostMessage::PaymentFinished:
-        if (const auto recharge = hub().layer<PaymentListener>("ShopRechargeLayer"))
+        if (const auto recharge = hub().layer<PaymentListener>("ShopRechargeLayer"); recharge && forTheHero(code))
             recharge->checkOrder(message);
         break;
     case HostMessage::ShareSucceeded:
-        if (const auto settings = hub().layer<ShareListener>("SettingLayer"))
+        if (const auto settings = hub().layer<ShareListener>("SettingLayer"); settings && forTheHero(code))
             settings->shareWXSuccess();
         break;
     default: break;

@@ -143,6 +143,10 @@ TEST_F(DriverTest, HostMessagesReachTheirScreens)
 
     const auto main = make<TestScreen>();
     scenes().registerScene("MainScene", main, false);
+    run({"host 104 order-1", "host 105"});
+    EXPECT_THAT(main->heard, testing::IsEmpty()) << "nobody has logged in";
+
+    player()["attribute"]["level"] = 1;
     GamePlatform::pay(1, 6, "60 diamonds", "order-2;extra;10001");
     run({"host 105"});
     EXPECT_THAT(main->heard, ElementsAre("paid order-2", "shared"));
