@@ -13,9 +13,12 @@ namespace qen {
 template <typename Base>
 struct Listening : Base {
     void onPopBack(const Value& result) override { results.push_back(result); }
+    void onPause() override { heard.emplace_back("pause"); }
+    void onResume() override { heard.emplace_back("resume"); }
     using Base::enterArg;
 
     std::vector<Value> results;
+    std::vector<std::string> heard;
 };
 
 class ScreenTest : public StageTest {

@@ -44,6 +44,16 @@ TEST_F(Navigation, ClosingAllLeavesOnlyTheScreen)
     EXPECT_EQ(m_first->results.size() + m_screen->results.size(), 5U);
 }
 
+TEST_F(Navigation, OnlyTheRunningScreenHearsThatTheGameWasPutAway)
+{
+    scenes().pushScene("First");
+    GameManager::showConnecting(true);
+    scenes().pauseCurScene();
+    scenes().resumeCurScene();
+    EXPECT_THAT(m_screen->heard, ElementsAre("pause", "resume"));
+    EXPECT_THAT(m_first->heard, testing::IsEmpty());
+}
+
 TEST_F(Navigation, AToastClosesItselfAndNotWhatOpenedOverIt)
 {
     showAlertDialog("Saved", AlertToast, 7, 8);
