@@ -82,6 +82,8 @@ public:
                                 bool callerHandlesCodes);
     /// The same check for a caller whose own result codes ErrorAlert shows: only a success is accepted.
     bool getHttpRequestData(Json::Value& reply, const CustomHttpRequest& request, const HttpResponse* response);
+    /// A reply to a request sent before the last log-out: it ends its wait behind the overlay and shows nothing.
+    void dropStaleReply(const CustomHttpRequest& request, const HttpResponse* response);
     static void showConnecting(bool show);
 
 private:

@@ -92,15 +92,14 @@ void Request::send(Object* owner, Handler handler, ReplyCodes codes)
     auto onCompleted = [asker = Asker(owner), login = game().timesLoggedOut(), handler = std::move(handler), codes,
                         change = m_change,
                         onFailure = m_onFailure](const CustomHttpRequest& request, const HttpResponse* response) {
-        // A reply meant for the hero before the last log-out is still counted, but reaches nobody and toasts nothing.
-        const bool stale = login != game().timesLoggedOut();
+        // A reply meant for the hero before the last log-out reaches nobody: no dialog, no toast, no change.
+        if (login != game().timesLoggedOut())
+            return game().dropStaleReply(request, response);
         Json::Value json;
-        const bool checked = codes == AlertCodes && !stale
+        const bool checked = codes == AlertCodes
                                  ? game().getHttpRequestData(json, request, response)
                                  : game().onHttpRequestCompleted(json, request, response, codes != NoCodes);
         const Reply reply(std::move(json));
-        if (stale)
-            return;
         if (!checked)
             return asker.tell(onFailure, reply);
         if (change && reply.ok())

@@ -142,6 +142,12 @@ bool GameManager::getHttpRequestData(Json::Value& reply, const CustomHttpRequest
     return onHttpRequestCompleted(reply, request, response, true) && !ErrorAlert::getInstance().show(reply);
 }
 
+void GameManager::dropStaleReply(const CustomHttpRequest& request, const HttpResponse* response)
+{
+    if (request.counted && response && --m_pendingCount == 0)
+        showConnecting(false);
+}
+
 void GameManager::showConnecting(bool show)
 {
     if (show)

@@ -204,6 +204,18 @@ TEST_F(Requests, AnEndedSessionLogsOutAndLeavesNothingForTheNextHero)
     EXPECT_TRUE(player().isNUll());
 }
 
+TEST_F(Requests, AnEndedSessionThatArrivesAfterALogOutSaysNothing)
+{
+    m_answer = R"({"rc": 31})";
+    Request("any").send();
+    game().logOut();
+    deliver();
+
+    EXPECT_TRUE(isOpen("LoginScene"));
+    EXPECT_EQ(dialogButton(), "");
+    EXPECT_FALSE(isOpen("ConnectingLayer"));
+}
+
 TEST_F(Requests, TheHeartbeatRefreshesThePlayerTwoMinutesAfterTheServersMidnight)
 {
     player()["inited"] = true;
