@@ -177,4 +177,10 @@ void Driver::stopAt(const Fault& fault)
     m_stopsAtFault = true;
 }
 
+void Driver::setServerAway(bool isAway)
+{
+    if (m_proxy)
+        m_proxy->setServerAway(isAway);
+}
+
 } // namespace qen::drive

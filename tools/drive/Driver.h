@@ -54,6 +54,8 @@ public:
     FaultyProxy& proxy();
     /// Arms the fault. The frame that would hand its reply to the game throws FaultHasStruck instead.
     void stopAt(const Fault& fault);
+    /// While the server is down or stalled, the calls that the proxy sees are none of a fault's business.
+    void setServerAway(bool isAway);
 
     GameLog& log() { return m_log; }
     StandaloneGame& game() { return m_game; }

@@ -151,6 +151,12 @@ bool FaultyProxy::isArmed() const
     return m_armed.has_value();
 }
 
+void FaultyProxy::setServerAway(bool isAway)
+{
+    const std::scoped_lock lock(m_lock);
+    m_serverAway = isAway;
+}
+
 bool FaultyProxy::wasRetried() const
 {
     const std::scoped_lock lock(m_lock);
@@ -181,11 +187,11 @@ void FaultyProxy::relay(const httplib::Request& request, httplib::Response& resp
 
 std::optional<FaultKind> FaultyProxy::faultFor(const httplib::Request& request)
 {
+    const std::scoped_lock lock(m_lock);
     // The driver's own questions are not the game's.
-    if (request.has_param("insync"))
+    if (request.has_param("insync") || m_serverAway)
         return std::nullopt;
 
-    const std::scoped_lock lock(m_lock);
     const std::string service = serviceOf(request);
     m_called.insert(service);
     m_retried |= m_spoiltRequest == request.target + request.body;

@@ -39,6 +39,9 @@ public:
     /// For the next call of its service only.
     void arm(Fault fault);
     bool isArmed() const;
+    /// A call that the server cannot answer is neither noted nor spoilt: the fault waits for one that it can, such as
+    /// the Retry after the server is back, so that what follows tests the game and not the outage.
+    void setServerAway(bool isAway);
 
     /// Whether the spoilt request has come again, byte for byte.
     bool wasRetried() const;
@@ -59,6 +62,7 @@ private:
 
     mutable std::mutex m_lock; ///< Guards what follows.
     std::optional<Fault> m_armed;
+    bool m_serverAway = false;
     std::set<std::string> m_called;
     std::optional<std::string> m_spoiltRequest;
     std::optional<std::string> m_firstAnswer;

@@ -39,6 +39,7 @@ void server(Driver& driver, const Step& step)
         throw Failure("the server goes down, stalls or comes up");
     else if (!sandbox->isRunning() && !sandbox->start())
         throw Failure("the sandbox did not start");
+    driver.setServerAway(step.word(0) != "up");
 }
 
 void expire(Driver&, const Step&)
