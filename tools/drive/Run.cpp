@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -60,12 +61,11 @@ void listServices(const FaultyProxy& proxy)
             fmt::print("offered {}\n", service);
 }
 
-Outcome play(Driver& driver, const Step& step, bool isFirst, const std::optional<Fault>& fault)
+/// Does the work, or checks the aftermath of the fault that strikes meanwhile.
+Outcome play(Driver& driver, const std::function<void()>& work, const std::optional<Fault>& fault)
 {
     try {
-        if (isFirst)
-            driver.frame();
-        perform(driver, step);
+        work();
         return Played;
     } catch (const FaultHasStruck&) {
         checkAftermath(driver, fault.value());
@@ -90,7 +90,16 @@ Outcome play(std::span<const Step> steps, const RunOptions& options)
         if (options.verbose)
             fmt::print(stderr, "> {}\n", step.line());
         try {
-            if (play(driver, step, &step == steps.data(), fault) == FaultSurvived)
+            const auto doStep = [&] {
+                if (&step == steps.data())
+                    driver.frame();
+                perform(driver, step);
+            };
+            if (play(driver, doStep, fault) == FaultSurvived)
+                return FaultSurvived;
+            // The last step may have set off the call without waiting for its reply, which the fault then spoils.
+            const auto finish = [&] { driver.frame(); };
+            if (fault && &step == &steps.back() && play(driver, finish, fault) == FaultSurvived)
                 return FaultSurvived;
             std::fflush(stdout);
         } catch (const Failure& failure) {
