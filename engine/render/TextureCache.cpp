@@ -18,6 +18,13 @@ constexpr auto IndexFile = "pictures.json";
 constexpr int PageSide = 2048;
 constexpr int LongestPackedSide = 1024;
 constexpr int MostPackedPixels = 512 * 320;
+/// Pictures decoded ahead and not drawn yet: a screen's rows in view, at about a megabyte each.
+constexpr std::size_t MostDecodedAhead = 12;
+
+bool isReady(const std::future<Image>& image)
+{
+    return image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 /// Repeats the outermost pixels once, so that filtering never reaches a neighbour on the page.
 Image withMargin(const Image& image)
@@ -111,6 +118,7 @@ const Picture& TextureCache::picture(std::string_view name, Sampling sampling)
     if (Picture* known = find(name); known && known->sampling != sampling) {
         known->sampling = sampling;
         known->texture.reset();
+        std::erase_if(m_decodedAhead, [known](const auto& entry) { return entry.first == known; });
     }
     return picture(name);
 }
@@ -145,10 +153,15 @@ void TextureCache::loadIndex()
 const Texture* TextureCache::textureOf(const Picture& picture)
 {
     if (picture.texture.expired() && !picture.empty()) {
-        if (const auto thumbnail = m_thumbnails.find(&picture); thumbnail != m_thumbnails.end())
-            startReloading(picture, thumbnail->second);
+        std::future<Image> ahead = takeDecodingAhead(picture);
+        const auto thumbnail = m_thumbnails.find(&picture);
+        // A picture shown before stands in for itself rather than hold up the frame.
+        if (thumbnail == m_thumbnails.end())
+            load(picture, ahead.valid() ? ahead.get() : decoding(picture)());
+        else if (ahead.valid() && isReady(ahead))
+            load(picture, ahead.get());
         else
-            load(picture, decoding(picture)());
+            startReloading(picture, thumbnail->second, std::move(ahead));
     }
     const auto texture = picture.texture.lock();
     if (texture)
@@ -183,11 +196,12 @@ void TextureCache::load(const Picture& picture, const Image& image)
     }
 }
 
-void TextureCache::startReloading(const Picture& picture, const Image& thumbnail)
+void TextureCache::startReloading(const Picture& picture, const Image& thumbnail, std::future<Image> underWay)
 {
     picture.texture = uploadAlone(picture, thumbnail);
     if (!m_reloading.contains(&picture))
-        m_reloading[&picture] = std::async(std::launch::async, decoding(picture));
+        m_reloading[&picture] =
+            underWay.valid() ? std::move(underWay) : std::async(std::launch::async, decoding(picture));
 }
 
 void TextureCache::finishReloading()
@@ -201,9 +215,7 @@ void TextureCache::finishReloading()
 /// One a frame, since uploading takes a moment too.
 void TextureCache::takeOneReloaded()
 {
-    const auto ready = std::ranges::find_if(m_reloading, [](const auto& entry) {
-        return entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
+    const auto ready = std::ranges::find_if(m_reloading, [](const auto& entry) { return isReady(entry.second); });
     if (ready == m_reloading.end())
         return;
     const Picture& picture = *ready->first;
@@ -218,6 +230,35 @@ void TextureCache::preload(std::string_view prefix)
     for (const auto& [name, picture] : m_pictures)
         if (name.starts_with(prefix))
             textureOf(picture);
+}
+
+void TextureCache::decodeAhead(std::string_view name)
+{
+    const Picture* picture = name.empty() ? nullptr : find(name);
+    const auto isAsked = [picture](const auto& entry) { return entry.first == picture; };
+    if (!picture || picture->empty() || !picture->texture.expired() || m_reloading.contains(picture) ||
+        std::ranges::any_of(m_decodedAhead, isAsked))
+        return;
+    if (m_decodedAhead.size() >= MostDecodedAhead) {
+        // What the player passed by makes room; a decoding still running is not waited for.
+        const auto stale =
+            std::ranges::find_if(m_decodedAhead, [](const auto& entry) { return isReady(entry.second); });
+        if (stale == m_decodedAhead.end())
+            return;
+        m_decodedAhead.erase(stale);
+    }
+    m_decodedAhead.emplace_back(picture, std::async(std::launch::async, decoding(*picture)));
+}
+
+std::future<Image> TextureCache::takeDecodingAhead(const Picture& picture)
+{
+    const auto asked =
+        std::ranges::find_if(m_decodedAhead, [&picture](const auto& entry) { return entry.first == &picture; });
+    if (asked == m_decodedAhead.end())
+        return {};
+    std::future<Image> decoding = std::move(asked->second);
+    m_decodedAhead.erase(asked);
+    return decoding;
 }
 
 std::shared_ptr<Texture> TextureCache::uploadAlone(const Picture& picture, const Image& image)
@@ -257,6 +298,7 @@ void TextureCache::setPixelsPerPoint(float pixelsPerPoint)
         return;
     m_pixelsPerPoint = pixelsPerPoint;
     m_reloading.clear();
+    m_decodedAhead.clear();
     m_thumbnails.clear();
     m_textures.clear();
     m_page.reset();
@@ -273,6 +315,7 @@ std::size_t TextureCache::bytesInUse() const
 void TextureCache::dropUnused()
 {
     std::erase_if(m_textures, [this](const auto& texture) { return !texture->isPage && texture->lastUse < m_frame; });
+    std::erase_if(m_decodedAhead, [](const auto& entry) { return isReady(entry.second); });
 }
 
 void TextureCache::endFrame()

@@ -32,6 +32,9 @@ public:
     /// Loads every picture whose name starts like this, so that none has to be decoded in the frame that first shows
     /// it.
     void preload(std::string_view prefix);
+    /// Starts decoding, on another thread, a large picture that a screen about to open will show, so that the frame
+    /// that first draws it only has to upload it. Unknown and empty names are ignored.
+    void decodeAhead(std::string_view name);
 
     /// Above `bytes`, the textures longest unused, large pictures first, are dropped until the share `headroom` of it
     /// is free again.
@@ -55,8 +58,11 @@ private:
     /// Decodes the picture and fits it to the frame, also on another thread.
     std::function<Image()> decoding(const Picture& picture) const;
     void load(const Picture& picture, const Image& image);
-    void startReloading(const Picture& picture, const Image& thumbnail);
+    /// Draws the thumbnail until the picture is decoded again, by `underWay` when that has begun.
+    void startReloading(const Picture& picture, const Image& thumbnail, std::future<Image> underWay = {});
     void takeOneReloaded();
+    /// The decoding started ahead for the picture; not valid when none was asked for.
+    std::future<Image> takeDecodingAhead(const Picture& picture);
     std::shared_ptr<Texture> uploadAlone(const Picture& picture, const Image& image);
     std::shared_ptr<Texture> pack(const Picture& picture, const Image& image);
 
@@ -70,6 +76,8 @@ private:
     /// Of the large named pictures that have been loaded before.
     std::map<const Picture*, Image> m_thumbnails;
     std::map<const Picture*, std::future<Image>> m_reloading;
+    /// Oldest first.
+    std::vector<std::pair<const Picture*, std::future<Image>>> m_decodedAhead;
     std::size_t m_budget = SIZE_MAX;
     float m_headroom = 0;
     float m_pixelsPerPoint = 0;

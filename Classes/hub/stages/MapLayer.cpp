@@ -6,6 +6,7 @@
 #include "core/dialog/Alerts.h"
 #include "data/InfoMap.h"
 #include "data/StaticData.h"
+#include "engine/render/TextureCache.h"
 #include "hub/stages/StageWidgets.h"
 
 #include <fmt/format.h>
@@ -168,6 +169,8 @@ void MapLayer::resetRow(Widget& row, const Monster& monster)
                              "ui_node_try", "ui_img_type", "ui_img_score"})
         row.hide(part);
     row.image("img_monster").setPicture(monster.icon.empty() ? "" : fmt::format("icon/monster/{}.jpg", monster.icon));
+    // A tap on the row opens a screen with the whole figure, which is too large to decode in that frame.
+    TextureCache::getInstance().decodeAhead(figurePicture(monster));
 }
 
 void MapLayer::showScore(Widget& row, const std::string& picture, float scale, bool won)

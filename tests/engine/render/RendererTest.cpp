@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace qen {
 
 constexpr Pixel Red{255, 0, 0, 255};
@@ -94,6 +97,45 @@ TEST_F(Drawing, DropsUnusedTexturesToKeepItsBudget)
     }
     sprite.setPicture("a");
     EXPECT_EQ(seenAt(320, 480), Blue);
+}
+
+TEST_F(Drawing, ShowsAPictureDecodedAheadWholeInTheFirstFrameThatDrawsIt)
+{
+    // Stripes a pixel wide, which the thumbnail that stands in for a picture being decoded again cannot show.
+    Image stripes(600, 600);
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 0; x < stripes.width; ++x)
+            stripes.at(x, y) = x % 2 == 0 ? Red : Blue;
+    std::atomic<int> decodings = 0;
+    std::atomic<bool> decodedHere = false;
+    Picture poster = Picture::of(stripes);
+    poster.decode = [&, main = std::this_thread::get_id()] {
+        decodedHere = decodedHere || std::this_thread::get_id() == main;
+        ++decodings;
+        return stripes;
+    };
+    cache.add("poster", std::move(poster));
+    const auto decodeAhead = [&](int decoded) {
+        cache.decodeAhead("poster");
+        // Its result is handed over just after the decoding returns.
+        for (int wait = 0; wait < 50 && decodings < decoded; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    };
+
+    decodeAhead(1);
+    Sprite& sprite = put({320, 480}, "poster");
+    EXPECT_NE(seenAt(320, 480), seenAt(321, 480));
+    EXPECT_FALSE(decodedHere);
+
+    sprite.setVisible(false);
+    director.draw();
+    cache.dropUnused();
+    decodeAhead(2);
+    sprite.setVisible(true);
+    EXPECT_NE(seenAt(320, 480), seenAt(321, 480));
+    EXPECT_EQ(decodings, 2);
+    EXPECT_FALSE(decodedHere);
 }
 
 TEST(Shrinking, AveragesWhatEachNewPixelCovers)
