@@ -31,4 +31,11 @@ void Texture::write(int x, int y, const Image& image) const
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
 }
 
+void Texture::writeRows(const Image& image, int firstRow, int rows) const
+{
+    glBindTexture(GL_TEXTURE_2D, m_id);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &image.pixels[static_cast<std::size_t>(firstRow) * image.width]);
+}
+
 } // namespace qen

@@ -14,6 +14,8 @@ public:
     ~Texture();
 
     void write(int x, int y, const Image& image) const;
+    /// Writes whole rows of the image, from `firstRow` on.
+    void writeRows(const Image& image, int firstRow, int rows) const;
     /// Forgets the texture without telling GL, whose context is gone.
     void abandon() { m_id = 0; }
 

@@ -18,6 +18,9 @@ constexpr auto IndexFile = "pictures.json";
 constexpr int PageSide = 2048;
 constexpr int LongestPackedSide = 1024;
 constexpr int MostPackedPixels = 512 * 320;
+/// What goes to GL in one frame when a picture comes back: a large one whole would hold up the frame that a screen
+/// opens in, as it goes through the software rasteriser's copy.
+constexpr int StripePixels = 256 * 1024;
 /// Pictures decoded ahead and not drawn yet: a screen's rows in view, at about a megabyte each.
 constexpr std::size_t MostDecodedAhead = 12;
 
@@ -118,6 +121,8 @@ const Picture& TextureCache::picture(std::string_view name, Sampling sampling)
     if (Picture* known = find(name); known && known->sampling != sampling) {
         known->sampling = sampling;
         known->texture.reset();
+        if (m_upload && m_upload->picture == known)
+            m_upload.reset();
         std::erase_if(m_decodedAhead, [known](const auto& entry) { return entry.first == known; });
     }
     return picture(name);
@@ -199,28 +204,53 @@ void TextureCache::load(const Picture& picture, const Image& image)
 void TextureCache::startReloading(const Picture& picture, const Image& thumbnail, std::future<Image> underWay)
 {
     picture.texture = uploadAlone(picture, thumbnail);
-    if (!m_reloading.contains(&picture))
+    if (!m_reloading.contains(&picture) && !(m_upload && m_upload->picture == &picture))
         m_reloading[&picture] =
             underWay.valid() ? std::move(underWay) : std::async(std::launch::async, decoding(picture));
 }
 
 void TextureCache::finishReloading()
 {
-    while (!m_reloading.empty()) {
-        m_reloading.begin()->second.wait();
+    while (m_upload || !m_reloading.empty()) {
+        if (!m_upload)
+            m_reloading.begin()->second.wait();
         takeOneReloaded();
     }
 }
 
-/// One a frame, since uploading takes a moment too.
+/// One stripe a frame, since uploading takes a moment too.
 void TextureCache::takeOneReloaded()
 {
-    const auto ready = std::ranges::find_if(m_reloading, [](const auto& entry) { return isReady(entry.second); });
-    if (ready == m_reloading.end())
+    if (!m_upload) {
+        const auto ready = std::ranges::find_if(m_reloading, [](const auto& entry) { return isReady(entry.second); });
+        if (ready == m_reloading.end())
+            return;
+        const Picture& picture = *ready->first;
+        Image image = m_reloading.extract(ready).mapped().get();
+        if (image.empty() || picture.sampling == Sampling::Repeated) {
+            std::erase(m_textures, picture.texture.lock());
+            return load(picture, image);
+        }
+        const auto texture = std::make_shared<Texture>(image.width, image.height, nullptr, picture.sampling);
+        m_upload = Upload{.picture = &picture, .image = std::move(image), .texture = texture};
+    }
+    uploadStripe();
+}
+
+void TextureCache::uploadStripe()
+{
+    Upload& upload = *m_upload;
+    const int rows = std::min(std::max(1, StripePixels / upload.image.width), upload.image.height - upload.rowsDone);
+    upload.texture->writeRows(upload.image, upload.rowsDone, rows);
+    if ((upload.rowsDone += rows) < upload.image.height)
         return;
-    const Picture& picture = *ready->first;
+
+    const Picture& picture = *upload.picture;
     std::erase(m_textures, picture.texture.lock());
-    load(picture, m_reloading.extract(ready).mapped().get());
+    picture.uv = {0, 1, 1, -1};
+    upload.texture->lastUse = m_frame;
+    picture.texture = m_textures.emplace_back(std::move(upload.texture));
+    m_upload.reset();
 }
 
 void TextureCache::preload(std::string_view prefix)
@@ -298,6 +328,7 @@ void TextureCache::setPixelsPerPoint(float pixelsPerPoint)
         return;
     m_pixelsPerPoint = pixelsPerPoint;
     m_reloading.clear();
+    m_upload.reset();
     m_decodedAhead.clear();
     m_thumbnails.clear();
     m_textures.clear();
@@ -342,6 +373,9 @@ void TextureCache::onContextLost()
     m_textures.clear();
     // A paused game may draw only once: that frame has to show the pictures, not their thumbnails.
     m_reloading.clear();
+    if (m_upload)
+        m_upload->texture->abandon();
+    m_upload.reset();
     m_thumbnails.clear();
 }
 

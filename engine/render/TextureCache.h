@@ -8,6 +8,7 @@
 #include "engine/render/Picture.h"
 
 #include <future>
+#include <optional>
 #include <vector>
 
 namespace qen {
@@ -61,6 +62,8 @@ private:
     /// Draws the thumbnail until the picture is decoded again, by `underWay` when that has begun.
     void startReloading(const Picture& picture, const Image& thumbnail, std::future<Image> underWay = {});
     void takeOneReloaded();
+    /// Sends the next rows of the picture under way to GL, and swaps it in for its thumbnail after the last.
+    void uploadStripe();
     /// The decoding started ahead for the picture; not valid when none was asked for.
     std::future<Image> takeDecodingAhead(const Picture& picture);
     std::shared_ptr<Texture> uploadAlone(const Picture& picture, const Image& image);
@@ -76,6 +79,14 @@ private:
     /// Of the large named pictures that have been loaded before.
     std::map<const Picture*, Image> m_thumbnails;
     std::map<const Picture*, std::future<Image>> m_reloading;
+    /// A reloaded picture on its way to GL, some rows a frame, while its thumbnail stands in.
+    struct Upload {
+        const Picture* picture = nullptr;
+        Image image;
+        std::shared_ptr<Texture> texture;
+        int rowsDone = 0;
+    };
+    std::optional<Upload> m_upload;
     /// Oldest first.
     std::vector<std::pair<const Picture*, std::future<Image>>> m_decodedAhead;
     std::size_t m_budget = SIZE_MAX;

@@ -1,4 +1,5 @@
 #include "engine/render/OffscreenContext.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -136,6 +137,35 @@ TEST_F(Drawing, ShowsAPictureDecodedAheadWholeInTheFirstFrameThatDrawsIt)
     EXPECT_NE(seenAt(320, 480), seenAt(321, 480));
     EXPECT_EQ(decodings, 2);
     EXPECT_FALSE(decodedHere);
+}
+
+TEST_F(Drawing, BringsALargePictureBackAStripeAFrameBehindItsThumbnail)
+{
+    constexpr int Side = 800;
+    constexpr std::size_t WholeBytes = std::size_t{Side} * Side * sizeof(Pixel);
+    Image stripes(Side, Side);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x)
+            stripes.at(x, y) = x % 2 == 0 ? Red : Blue;
+    const Picture& poster = cache.add("poster", Picture::of(stripes));
+    Sprite& sprite = put({320, 480}, "poster");
+    director.draw();
+    sprite.setVisible(false);
+    director.draw();
+    cache.dropUnused();
+
+    sprite.setVisible(true);
+    director.draw();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::vector<std::size_t> bytesShown;
+    for (int frame = 0; frame < 5; ++frame) {
+        director.draw();
+        bytesShown.push_back(cache.textureOf(poster)->bytes());
+    }
+    // Three stripes go up behind the thumbnail, which gives way to the whole picture only after the last.
+    EXPECT_LT(bytesShown[1], WholeBytes);
+    EXPECT_EQ(bytesShown[2], WholeBytes);
+    EXPECT_NE(seenAt(320, 480), seenAt(321, 480));
 }
 
 TEST(Shrinking, AveragesWhatEachNewPixelCovers)
