@@ -1,6 +1,7 @@
 #include "data/csv/Csv.h"
 #include "data/csv/CSVReader.h"
 #include "data/csv/Cells.h"
+#include "data/csv/Row.h"
 #include "tests/data/TableFixture.h"
 
 #include <climits>
@@ -52,6 +53,20 @@ TEST_F(Csv, TheSmallReaderKeepsEveryLineAndCarriageReturn)
     EXPECT_EQ(CSVReader(writeFile("t.csv", "a,b\r\n\n\"c,d\",\"e\nf")).getData(),
               (CSVReader::Rows{{"a", "b\r"}, {""}, {"c,d", "e"}, {"f"}}));
     EXPECT_THAT(CSVReader(Files::writablePath("absent.csv")).getData(), IsEmpty());
+}
+
+TEST_F(Csv, ARowFindsItsColumnsByNameWhateverTheOrderItAsksIn)
+{
+    const std::string path = writeFile("t.csv", "code,name,power,name\n,,\n,,\n1,Tea,5,x\n2,Cake,7,y\n3,Pie,9,z\n");
+    std::vector<std::string> seen;
+    Row::forEach(path, [&](const Row& row) {
+        // Names that come and go at one address, and an order that changes from row to row.
+        std::string asked = row.number("code") == 2 ? "power" : "name";
+        const std::string first(row.cell(asked));
+        asked = asked == "name" ? "power" : "name";
+        seen.push_back(first + "/" + std::string(row.cell(asked)) + "/" + std::string(row.cell("missing")));
+    });
+    EXPECT_THAT(seen, ElementsAre("Tea/5/1", "7/Cake/2", "Pie/9/3"));
 }
 
 TEST(Cells, NumbersAreTheLeadingDigits)

@@ -37,10 +37,16 @@ public:
 
 private:
     void buildCsvHeader(const CsvRow& header);
+    /// The column's place, or -1 when the header lacks it.
+    int columnOf(std::string_view column) const;
 
     std::vector<std::string> m_columnNames;
     std::unordered_map<std::string_view, int> m_csvHeader; ///< Its keys look into m_columnNames.
     const CsvRow* m_cells = nullptr;
+    /// A record reads its columns in the same order in every row: the places found in the first row, in that order,
+    /// spare the others a look-up by name.
+    mutable std::vector<int> m_placesInOrder;
+    mutable std::size_t m_nextPlace = 0;
 };
 
 } // namespace qen
