@@ -282,6 +282,7 @@ struct Stage {
     int map;
     std::string song;
     double notesPerSecond;
+    int holds;
     int chords;
 };
 
@@ -292,40 +293,41 @@ std::vector<Stage> stagesOfType(int type)
     Row::forEach(Files::installDir() + "served/config/point.csv", [&](const Row& row) {
         if (row.number("type") != type)
             return;
-        const Chart chart = servedChart(std::string(row.cell("songKeyId")));
+        const Figures figures = figuresOf(servedChart(std::string(row.cell("songKeyId"))));
         stages.push_back({row.number("world"), row.number("map"), std::string(row.cell("songId")),
-                          chart.notesPerSecond(), static_cast<int>(std::ranges::count(chart.records, 2, &Record::noteCount))});
+                          std::stod(figures[3]), std::stoi(figures[1]), std::stoi(figures[2])});
     });
     return stages;
 }
 
-/// The average notes a second and the chords, each grouped by the member given.
-template <typename Key>
-std::vector<std::pair<double, int>> averagesBy(const std::vector<Stage>& stages, Key Stage::*key)
+/// Notes a second, holds and chords on average.
+using Averages = std::array<double, 3>;
+
+/// The averages of the stages grouped by the member given, in the order of its codes.
+std::vector<Averages> averagesBy(const std::vector<Stage>& stages, int Stage::*key)
 {
     std::map<int, std::vector<const Stage*>> groups;
     for (const Stage& stage : stages)
         groups[stage.*key].push_back(&stage);
-    std::vector<std::pair<double, int>> averages;
+    std::vector<Averages> averages;
     for (const auto& [code, members] : groups) {
-        double sum = 0;
-        int chords = 0;
-        for (const Stage* stage : members) {
-            sum += stage->notesPerSecond;
-            chords += stage->chords;
-        }
-        averages.emplace_back(sum / std::ssize(members), chords / std::ssize(members));
+        Averages sums{};
+        for (const Stage* stage : members)
+            sums = {sums[0] + stage->notesPerSecond, sums[1] + stage->holds, sums[2] + stage->chords};
+        averages.push_back({sums[0] / members.size(), sums[1] / members.size(), sums[2] / members.size()});
     }
     return averages;
 }
 
-void expectRising(const std::vector<std::pair<double, int>>& averages, bool withChords)
+/// Each group has more notes a second than the one before it, and with `alsoHoldsAndChords` more holds and chords.
+void expectRising(const std::vector<Averages>& averages, bool alsoHoldsAndChords)
 {
     for (std::size_t i = 1; i < averages.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_GT(averages[i].first, averages[i - 1].first);
-        if (withChords) {
-            EXPECT_GT(averages[i].second, averages[i - 1].second);
+        EXPECT_GT(averages[i][0], averages[i - 1][0]);
+        if (alsoHoldsAndChords) {
+            EXPECT_GT(averages[i][1], averages[i - 1][1]) << "holds";
+            EXPECT_GT(averages[i][2], averages[i - 1][2]) << "chords";
         }
     }
 }
