@@ -127,6 +127,12 @@ TEST_F(SkillRulesTest, AUniversalBookRaisesASkillButDoesNotTeachIt)
     EXPECT_TRUE(canAdvance(unknown));
     EXPECT_EQ(codeOf(bookFor(json("{'id': 5, 'code': '1001'}")).item), 21);
     EXPECT_FALSE(canAdvance(json("{'id': 5, 'code': '1002'}")));
+
+    // Of two stacks of the same book, the arrow goes by the last.
+    player()["skillBooks"].append(json("{'type': 2, 'code': '21', 'amount': 0}"));
+    EXPECT_FALSE(canAdvance(unknown));
+    std::swap(player()["skillBooks"][0], player()["skillBooks"][1]);
+    EXPECT_TRUE(canAdvance(unknown));
 }
 
 TEST_F(SkillRulesTest, TextsSkipTheFiguresThatASkillLacks)
