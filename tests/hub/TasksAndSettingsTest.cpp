@@ -60,6 +60,22 @@ TEST_F(VeteranTest, APageOfMailIsAskedForOnce)
     run({"server up", R"(tap "Retry")", "state emailList.# 20"});
 }
 
+TEST_F(VeteranTest, EveryMailRowTellsWhetherItsItemsAreTaken)
+{
+    open("EmailLayer", {});
+    EXPECT_GT(Stage::find("ui_ctn_singleEmail").size(), 0U);
+    EXPECT_EQ(Stage::find("ui_img_accept").size(), Stage::find("ui_ctn_singleEmail").size());
+}
+
+TEST_F(VeteranTest, ARankingLeftBehindIsNotShownAgainWithoutItsStage)
+{
+    open("RankingLayer", Value::array("60002001", "Rolling Foothills"));
+    run({"until ui_layout_rank_info:1"});
+    open("HomeLayer", {});
+    open("RankingLayer", {});
+    run({"absent ui_layout_rank_info"});
+}
+
 /// The server has granted these already, behind the back of the screen that offers them.
 TEST_F(VeteranTest, ARefusedClaimSaysWhyAndChangesNothing)
 {

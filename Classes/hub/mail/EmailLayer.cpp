@@ -105,7 +105,6 @@ void EmailLayer::showMail(Widget& row, int index)
     row.image("ui_img_icon")
         .setPicture(isRead ? "all_ui_layout_res/email-yidu.png" : "all_ui_layout_res/email-weidu.png");
     row.show("ui_img_new", !isRead);
-    row.show("ui_img_accept", !mail["rewards"].empty());
     row.image("ui_img_accept")
         .setPicture(mail["isAccept"].asBool() ? "all_ui_layout_res/email_yiling.png"
                                               : "all_ui_layout_res/email_weiling.png");
