@@ -32,6 +32,8 @@ void AssistEnd::onEnter()
 
     Layout& ui = *add<Layout>("all_ui_layout_res/ui_layout_assist_end.json");
     showPlayer(ui, assistant, {.vip = "ui_nb_vip", .level = "ui_text_level", .name = "ui_text_name"});
+    // Here only a sex of 1 is a boy's; any other is drawn as a girl.
+    ui.image("ui_img_head").setPicture(headPicture(assistant["sex"].asInt() == 1 ? 1 : 0));
     ui.setText("ui_num_fighting_power", mightText(assistant["fc"].asInt()));
     ui.setText("ui_text_patk", gainText(assistant["atk"].asInt()));
     ui.setText("ui_text_matk", gainText(assistant["matk"].asInt()));
