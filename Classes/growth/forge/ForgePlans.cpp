@@ -135,9 +135,10 @@ int recastPrice(JsonView piece)
     return vipInfo().rebirth != 0 ? 0 : gradeOf(piece).rebirthCny;
 }
 
-int dismantlingPrice()
+std::string dismantlingPrice()
 {
-    return vipInfo().dismantle != 0 ? 0 : tables().intSetting("suitDismantleCny");
+    // The setting is shown just as it is written.
+    return vipInfo().dismantle != 0 ? "0" : tables().setting("suitDismantleCny");
 }
 
 } // namespace qen
