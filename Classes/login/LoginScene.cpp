@@ -25,6 +25,8 @@
 namespace qen {
 namespace {
 
+constexpr std::array AreaButtons{"pnl_server/btn_change", "pnl_server/btn_enter"};
+
 /// What this screen's alerts answer with.
 enum class Answer { OpenUpdate = 1301, GoOn = 1302, DownloadAgain = 1303 };
 
@@ -70,6 +72,9 @@ void LoginScene::onEnter()
     m_ui->playTimeline("Animation0");
     m_ui->onTap("pnl_server/btn_change", [this] { openAreaList(); });
     m_ui->onTap("pnl_server/btn_enter", [this] { enterArea(); });
+    // The area buttons wait for the area that the server suggests.
+    for (const char* button : AreaButtons)
+        m_ui->node(button).setTouchEnabled(false);
     setTouchEnabled(false);
 
     m_loggingIn = m_busy = false;
@@ -193,6 +198,8 @@ void LoginScene::onLastArea(const Reply& reply)
         m_suggestedArea = (lastArea.isObject() ? lastArea : reply.data()["topArea"]).value();
         chooseArea(m_suggestedArea);
         m_ui->show("pnl_server");
+        for (const char* button : AreaButtons)
+            m_ui->node(button).setTouchEnabled(true);
         m_ui->hide("ui_img_bg_enter");
         setTouchEnabled(false);
         showTitle();
