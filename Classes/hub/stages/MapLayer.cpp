@@ -166,8 +166,9 @@ int MapLayer::starsOfAMap() const
 void MapLayer::resetRow(Widget& row, const Monster& monster)
 {
     for (const char* part : {"ui_node_map_sb", "ui_node_point_sb", "ui_node_activity", "ui_node_lv", "ui_node_power",
-                             "ui_node_try", "ui_img_type", "ui_img_score"})
+                             "ui_node_try", "ui_img_type", "ui_img_score", "ui_text_durDesc"})
         row.hide(part);
+    row.show("lbl_detail");
     row.image("img_monster").setPicture(monster.icon.empty() ? "" : fmt::format("icon/monster/{}.jpg", monster.icon));
     // A tap on the row opens a screen with the whole figure, which is too large to decode in that frame.
     TextureCache::getInstance().decodeAhead(figurePicture(monster));
@@ -211,7 +212,9 @@ void MapLayer::fillMapRow(Widget& row, const std::string& map) const
 void MapLayer::fillActivityRow(Widget& row, const std::string& map) const
 {
     const MapActivity& activity = tables().m_mapActivityMap[toInt(map)];
-    row.setText("lbl_detail", activity.durDesc);
+    row.hide("lbl_detail");
+    row.show("ui_text_durDesc");
+    row.setText("ui_text_durDesc", activity.durDesc);
     row.show("ui_node_lv");
     row.setText("ui_nb_lv_limit", activity.levelLimit);
     row.show("ui_node_activity");
