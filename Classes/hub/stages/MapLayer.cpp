@@ -123,9 +123,19 @@ void MapLayer::showWorldBanner()
     m_ui->setText("atl_stars", fmt::format("{}/{}", countStarsOfKey(m_key), mostStars));
 }
 
+void MapLayer::placeList(const char* panel)
+{
+    Node& place = m_ui->node(panel);
+    if (m_list->parent().get() == &place)
+        return;
+    m_list->removeFromParent(Cleanup::No);
+    place.addChild(m_list);
+}
+
 void MapLayer::showActivityBanner()
 {
     const PointDesc& about = tables().m_pointDescMap["activity.point"];
+    placeList("Table_Activity");
     m_ui->show("activity_info");
     m_ui->image("img_scenery").setPicture("ui_bg_combat_4.jpg");
     setMarkup(m_ui->label("lbl_activity_desc"), about.desc);
@@ -135,6 +145,7 @@ void MapLayer::showActivityBanner()
 void MapLayer::showBanner(const std::string& title, const std::string& caption, const std::string& emblem,
                           const PointBase& scenery)
 {
+    placeList("Table_Normal");
     m_ui->show("normal_info");
     m_ui->setText("lbl_banner_title", title);
     m_ui->setText("lbl_banner_caption", caption);
