@@ -1,6 +1,6 @@
 #include "battle/results/AssistEnd.h"
 
-#include "common_widget/Markup.h"
+#include "common_widget/MultiColoredTTF.h"
 #include "common_widget/PlayerHead.h"
 #include "core/GameManager.h"
 #include "core/Request.h"
@@ -41,7 +41,7 @@ void AssistEnd::onEnter()
     ui.setText("ui_text_mdef", gainText(assistant["mdef"].asInt()));
     ui.setText("ui_text_addpoint", gainText(cheersFor(assistant)));
     ui.setText("ui_text_totalpoint", player().attribute("fsp").asInt());
-    setMarkup(ui.label("ui_text_add_friend"), text("add_friend", assistant["nickname"].asString()));
+    showMarkup(ui.label("ui_text_add_friend"), text("add_friend", assistant["nickname"].asString()));
 
     ui.show("ui_btn_ok_0", isFriend);
     for (const char* offer : {"ui_text_add_friend", "ui_btn_ok", "ui_btn_cancel"})

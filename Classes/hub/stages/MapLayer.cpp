@@ -1,6 +1,6 @@
 #include "hub/stages/MapLayer.h"
 
-#include "common_widget/Markup.h"
+#include "common_widget/MultiColoredTTF.h"
 #include "common_widget/reward/PublicUtility.h"
 #include "core/GameManager.h"
 #include "core/dialog/Alerts.h"
@@ -138,7 +138,7 @@ void MapLayer::showActivityBanner()
     placeList("Table_Activity");
     m_ui->show("activity_info");
     m_ui->image("img_scenery").setPicture("ui_bg_combat_4.jpg");
-    setMarkup(m_ui->label("lbl_activity_desc"), about.desc);
+    showMarkup(m_ui->label("lbl_activity_desc"), about.desc);
     mountRewards(*m_ui, "pnl_reward%d", about.rewards);
 }
 
