@@ -120,9 +120,8 @@ void showMarkup(Label& place, std::string_view text)
     constexpr float Unbounded = 100'000;
     const Size box = place.box();
     const float fontSize = place.style().size;
-    const auto lines = make<MultiColoredTTF>(std::string(text), fontSize, Size{box.width > 0 ? box.width : Unbounded,
-                                                                                fontSize},
-                                             place.align());
+    const auto lines = make<MultiColoredTTF>(std::string(text), fontSize,
+                                             Size{box.width > 0 ? box.width : Unbounded, fontSize}, place.align());
     lines->setStyle(place.style());
     const float height = lines->laidOutSize().height;
     if (box.height <= 0)

@@ -1,8 +1,8 @@
 // The dialogues of the story and the stages, from a table of the test's own.
 #include "battle/story/DialogLayer.h"
 #include "core/GameManager.h"
-#include "engine/io/Json.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Settings.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TemporaryDirectory.h"
@@ -60,8 +60,7 @@ TEST_F(DialogTest, ShowsOnlyTheSpeakerAndNamesTheHeroWhereverTheLineSaysPlayer)
     EXPECT_EQ(line(), "Is the Nova here? Yes, Nova is.");
     EXPECT_TRUE(shows("ui_img_left"));
     EXPECT_FALSE(shows("ui_img_right"));
-    EXPECT_EQ(layoutIn("DialogLayer").image("ui_img_left").picture().name,
-              "ui_layout_register_login/register_boy.png");
+    EXPECT_EQ(layoutIn("DialogLayer").image("ui_img_left").picture().name, "ui_layout_register_login/register_boy.png");
 
     next();
     EXPECT_EQ(line(), "Nobody at all.");

@@ -57,7 +57,7 @@ void SuitLayer::showPiece(JsonView piece, Widget& panel)
     const int qlty = describeItem(piece).qlty;
     showQualityName(m_ui->label("ui_text_suit_name"), plan.name, qlty);
     showMarkup(m_ui->label("lbl_suit_desc"), page() == SuitPage::Upgrade ? DataManager::getSuitUpdateDesc(qlty)
-                                                                        : DataManager::getSuitDesc(qlty, 1, false));
+                                                                         : DataManager::getSuitDesc(qlty, 1, false));
     m_ui->scroll("panel_attrs").fitContent();
     showMaterials(panel, plan.materials);
     showPrice(panel.label(fmt::format("ui_fnt_cost_coins_{}", m_page)), plan.coins, "coins", PriceColor);

@@ -39,7 +39,7 @@ void SweepResultLayer::onEnter()
     m_ui = content().add<Layout>("all_ui_layout_res/ui_layout_sweep_result.json");
     mountDrops(enterArg()[ReplyData].asJson()["drops"]);
     showMarkup(m_ui->label("Label_top1"), text("sweep_tips", PublicUtility::getGradeStr(enterArg()[Grade].asInt()),
-                                              static_cast<int>(m_drops.size())));
+                                               static_cast<int>(m_drops.size())));
     showEarnings(enterArg()[StageCode].asInt());
 
     m_ui->onTap("btn_ok", [this] { onOk(); });

@@ -24,7 +24,8 @@ void ActivityOpenTips::onEnter()
     m_list = addList(*ui, {.panel = "table_list_item", .row = "Panel_Item", .fill = [this](Widget& row, int index) {
                                showDay(row, index + 1);
                            }});
-    closeOnOutsideTap(ui->node("table_list_item"), [this] { close(closedWithoutAction()); }, TableInset);
+    closeOnOutsideTap(
+        ui->node("table_list_item"), [this] { close(closedWithoutAction()); }, TableInset);
     Request("activity.openmark.info").send(this, &ActivityOpenTips::onInfo);
 }
 
