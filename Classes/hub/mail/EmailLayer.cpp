@@ -1,5 +1,6 @@
 #include "hub/mail/EmailLayer.h"
 
+#include "common_widget/ScreenHelpers.h"
 #include "common_widget/list/ListView.h"
 #include "core/GameManager.h"
 #include "core/Roles.h"
@@ -100,6 +101,7 @@ void EmailLayer::showMail(Widget& row, int index)
 {
     const JsonView mail = mails()[index];
     const bool isRead = mail["isRead"].asBool();
+    lightWhilePressed(row.image("ui_img_email_barImg"), row);
     row.setText("ui_txt_emailSubject", mail["title"].asString());
     row.setText("ui_txt_emailTime", getSubtractTime(mail["createTime"].asInt64()));
     row.image("ui_img_icon")

@@ -1,6 +1,7 @@
 #include "hub/stages/MapLayer.h"
 
 #include "common_widget/MultiColoredTTF.h"
+#include "common_widget/ScreenHelpers.h"
 #include "common_widget/reward/PublicUtility.h"
 #include "core/GameManager.h"
 #include "core/dialog/Alerts.h"
@@ -180,6 +181,7 @@ void MapLayer::resetRow(Widget& row, const Monster& monster)
                              "ui_node_try", "ui_img_type", "ui_img_score", "ui_text_durDesc"})
         row.hide(part);
     row.show("lbl_detail");
+    lightWhilePressed(row.image("ui_ctn_point"), row);
     row.image("img_monster").setPicture(monster.icon.empty() ? "" : fmt::format("icon/monster/{}.jpg", monster.icon));
     // A tap on the row opens a screen with the whole figure, which is too large to decode in that frame.
     TextureCache::getInstance().decodeAhead(figurePicture(monster));
