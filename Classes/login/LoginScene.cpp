@@ -26,6 +26,8 @@ namespace qen {
 namespace {
 
 constexpr std::array AreaButtons{"pnl_server/btn_change", "pnl_server/btn_enter"};
+/// The seconds that one step of the title's timeline lasts.
+constexpr float TitleUnitTime = 0.106F;
 
 /// What this screen's alerts answer with.
 enum class Answer { OpenUpdate = 1301, GoOn = 1302, DownloadAgain = 1303 };
@@ -69,7 +71,7 @@ void LoginScene::onEnter()
 {
     Sound::playMusic("mu_bg_operator.mp3", Sound::Repeat::Loop);
     m_ui = add<Layout>("ui_layout_register_login/ui_layout_login.json");
-    m_ui->playTimeline("Animation0");
+    m_ui->playTimeline("Animation0", 1 / TitleUnitTime);
     m_ui->onTap("pnl_server/btn_change", [this] { openAreaList(); });
     m_ui->onTap("pnl_server/btn_enter", [this] { enterArea(); });
     // The area buttons wait for the area that the server suggests.
