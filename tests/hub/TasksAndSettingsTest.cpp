@@ -12,6 +12,8 @@
 #include "hub/tasks/Tasks.h"
 #include "tests/support/GameTest.h"
 
+#include <fmt/format.h>
+
 namespace qen::drive {
 namespace {
 
@@ -59,6 +61,40 @@ TEST_F(VeteranTest, APageOfMailIsAskedForOnce)
     run({"wait 1", "logged response failed"});
     EXPECT_FALSE(m_driver.log().findNext("response failed"));
     run({"server up", R"(tap "Retry")", "state emailList.# 20"});
+}
+
+TEST_F(VeteranTest, EveryMailRowTellsWhetherItsItemsAreTaken)
+{
+    open("EmailLayer", {});
+    EXPECT_GT(Stage::find("ui_ctn_singleEmail").size(), 0U);
+    EXPECT_EQ(Stage::find("ui_img_accept").size(), Stage::find("ui_ctn_singleEmail").size());
+}
+
+TEST_F(VeteranTest, AMailRowIsLitWhileItIsHeld)
+{
+    open("EmailLayer", {});
+    ASSERT_FALSE(Stage::find("ui_img_email_barImg").empty());
+    const NodePtr bar = Stage::find("ui_img_email_barImg").at(0);
+    const auto picture = [&bar] { return static_cast<const ImageWidget&>(*bar).picture().name; };
+    EXPECT_EQ(picture(), "all_ui_layout_res/share_ui_ctn_point_big_zc.png");
+    const Vec2 middle = Stage::middleOf(*bar);
+    const std::string press = fmt::format("down 1 {} {}", middle.x, middle.y);
+    run({press.c_str(), "wait 0.1"});
+    EXPECT_EQ(picture(), "all_ui_layout_res/share_ui_ctn_point_big_ax.png");
+    // A finger that goes on to scroll the list lets go of the row.
+    const std::string slide = fmt::format("move 1 {} {}", middle.x, middle.y - 200);
+    run({slide.c_str(), "wait 0.1"});
+    EXPECT_EQ(picture(), "all_ui_layout_res/share_ui_ctn_point_big_zc.png");
+    run({"up 1"});
+}
+
+TEST_F(VeteranTest, ARankingLeftBehindIsNotShownAgainWithoutItsStage)
+{
+    open("RankingLayer", Value::array("60002001", "Rolling Foothills"));
+    run({"until ui_layout_rank_info:1"});
+    open("HomeLayer", {});
+    open("RankingLayer", {});
+    run({"absent ui_layout_rank_info"});
 }
 
 /// The server has granted these already, behind the back of the screen that offers them.
