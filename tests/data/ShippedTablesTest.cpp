@@ -145,7 +145,7 @@ TEST_F(ShippedTablesTest, StagesLeadThroughTheirWorlds)
         EXPECT_TRUE(m_data.m_mapActivityMap.contains(stage.map)) << stage.name;
 }
 
-// A world's story shows each figure once; a figure that comes back on a hard stage, a tower floor or a club night
+// A world's story shows each figure once; a figure that comes back on a hard stage, a tower floor or a gig
 // comes back in a tone of its own.
 TEST_F(ShippedTablesTest, EveryStoryStageOfAWorldHasItsOwnFigure)
 {
