@@ -45,7 +45,10 @@ std::string noticeText(JsonView entry)
 
 } // namespace
 
-NoticeStrip::NoticeStrip() : ClipLayer(StripArea) {}
+NoticeStrip::NoticeStrip() : ClipLayer(StripArea)
+{
+    setName("pnl_marquee");
+}
 
 void NoticeStrip::setNotice()
 {
