@@ -33,6 +33,8 @@ void follow(Driver& driver, const Step& step)
     if (std::ranges::none_of(Stage::find(step.word(0)),
                              [&](const NodePtr& node) { return frames(frame, node->worldBounds()); }))
         throw Failure(fmt::format("the guide does not point at {}", step.word(0)));
+    if (driver.lintsViews)
+        lint(driver, step);
     driver.tap(frame.center());
     driver.frame();
 }
