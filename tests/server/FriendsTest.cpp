@@ -3,6 +3,9 @@
 #include "server/hero/Figures.h"
 #include "tests/server/SandboxTest.h"
 
+#include <set>
+#include <tuple>
+
 namespace qen::server {
 namespace {
 
