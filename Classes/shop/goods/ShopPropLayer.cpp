@@ -155,9 +155,7 @@ void ShopPropLayer::showBuyButton(Button& buy, const ShopItem& goods) const
     const bool needsVip = vipLevel() < goods.vip;
     const bool soldOut = goods.limitType != ShopItem::ForLife && getRemainTimes(goods) == 0;
     buy.setBright(!needsVip && !soldOut);
-    buy.setTitle(needsVip  ? text("shop_needs_vip", goods.vip)
-                 : soldOut ? text("shop_sold")
-                           : text("shop_buy"));
+    buy.setTitle(needsVip ? text("shop_needs_vip", goods.vip) : soldOut ? text("shop_sold") : text("shop_buy"));
 }
 
 void ShopPropLayer::showLimit(Widget& row, const ShopItem& goods) const

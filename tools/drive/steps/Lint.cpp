@@ -34,7 +34,8 @@ constexpr std::array Exceptions{
 bool isExcepted(const Node& node)
 {
     for (const Node* around = &node; around; around = around->parent().get())
-        if (std::ranges::any_of(Exceptions, [&](const Exception& exception) { return around->name() == exception.name; }))
+        if (std::ranges::any_of(Exceptions,
+                                [&](const Exception& exception) { return around->name() == exception.name; }))
             return true;
     return false;
 }
@@ -82,8 +83,8 @@ std::vector<Text> shownTexts(const std::vector<NodePtr>& shown)
 /// Whether `inner` sticks out of `outer`.
 bool sticksOut(const Rect& inner, const Rect& outer)
 {
-    return inner.x < outer.x - Tolerance || inner.right() > outer.right() + Tolerance || inner.y < outer.y - Tolerance ||
-           inner.top() > outer.top() + Tolerance;
+    return inner.x < outer.x - Tolerance || inner.right() > outer.right() + Tolerance ||
+           inner.y < outer.y - Tolerance || inner.top() > outer.top() + Tolerance;
 }
 
 bool isWithin(const Node& node, const Node& ancestor)
@@ -113,8 +114,7 @@ bool overlaps(const Text& below, const Text& above, const std::vector<NodePtr>& 
     for (std::size_t drawn = below.drawn + 1; drawn < shown.size(); ++drawn) {
         const Node& cover = *shown[drawn];
         const Rect area = cover.worldBounds();
-        if (hasPicture(cover) && !isWithin(*below.node, cover) &&
-            !sticksOut(common, area))
+        if (hasPicture(cover) && !isWithin(*below.node, cover) && !sticksOut(common, area))
             return false;
     }
     return true;
