@@ -156,7 +156,7 @@ void GameScene::showHit(const NoteOutcome& note, int lane)
     m_battle->hits.sendComet(lane, target, beat > LongestFlight ? beat / 2 : beat, [this, target, hit = note.damage] {
         m_battle->monster.flinch(3, 6);
         m_battle->hits.showImpact("anim_be_hit_monster_0", {}, target);
-        bloodNumEffect(hit, target, true);
+        bloodNumEffect(hit, besideMonster(target), true);
     });
 }
 
@@ -167,7 +167,7 @@ void GameScene::showMiss(const NoteOutcome& note, int lane)
     m_battle->hits.showMiss();
     bloodNumEffect(note.damage, {Lanes::getNotePosX(lane, 0), NumberHeight}, true);
     if (note.heal.kind != Damage::None)
-        bloodNumEffect(note.heal, pointOnMonster(), true);
+        bloodNumEffect(note.heal, besideMonster(pointOnMonster()), true);
 }
 
 void GameScene::bloodNumEffect(Damage hit, Vec2 position, bool keepOne, float delay)

@@ -102,7 +102,8 @@ void GameScene::onTurnHit(Vec2 blow)
         battle.hits.showImpact(attack.hitAnimId, attack.hitAnimName, blow);
         battle.hits.shakeScreen(5, 12);
     }
-    bloodNumEffect(battle.combat.popCacheDamage(), blow, false);
+    bloodNumEffect(battle.combat.popCacheDamage(), battle.turn.side == Side::Player ? besideMonster(blow) : blow,
+                   false);
 }
 
 void GameScene::onAttackShown()

@@ -103,6 +103,15 @@ bool Label::fitsBox() const
            (m_box.height <= 0 || m_layout.size.height - leading <= m_box.height);
 }
 
+Rect Label::inkArea() const
+{
+    const Vec2 room = size().asVector() - m_layout.size.asVector();
+    const float top = size().height - room.y * roomBefore(m_verticalAlign);
+    const float leading = (LineSpacing - 1) * m_fittedSize / 2;
+    return {room.x * roomBefore(m_align), top - m_layout.size.height + leading, m_layout.size.width,
+            std::max(0.0F, m_layout.size.height - 2 * leading)};
+}
+
 void Label::draw(Renderer& renderer, const DrawState& state)
 {
     if (m_style.outline > 0)

@@ -52,6 +52,11 @@ public:
 
     /// The room the text takes after shrinking.
     Size textSize() const { return m_layout.size; }
+    /// The font size after shrinking.
+    float fittedSize() const { return m_fittedSize; }
+    /// Where the letters are, in the label's own points: its lines without the leading above the first and below the
+    /// last.
+    Rect inkArea() const;
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;

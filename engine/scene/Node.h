@@ -102,6 +102,7 @@ public:
     void setBlend(BlendFunc blend) { m_blend = blend; }
     /// Whether the colour and opacity reach the children.
     void setCascading(bool cascading) { m_cascading = cascading; }
+    bool isCascading() const { return m_cascading; }
     /// Whether drawing is cut off at the node's rectangle.
     bool isClipping() const { return m_clipping; }
     void setClipping(bool clipping) { m_clipping = clipping; }

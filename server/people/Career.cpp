@@ -8,12 +8,14 @@
 #include "server/hero/Progress.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace qen::server {
 namespace {
 
 constexpr int TypicalNotes = 200;
 constexpr int LevelsPerTalentRound = 12;
+constexpr int TopQuality = 5;
 
 void strengthen(Hero& hero, Piece& piece)
 {
@@ -27,17 +29,24 @@ void strengthen(Hero& hero, Piece& piece)
     piece.level = std::max(1, limit * hero.random.between(60, 90) / 100);
 }
 
-void dress(Hero& hero, int quality)
+/// With `mix`, each place gets what a player would have picked up on the way: a piece of a quality below the best or,
+/// with luck, one above. Those dice are the hero's own, so the area's fall as they would for the best gear.
+void dress(Hero& hero, int quality, Random* mix)
 {
+    const int luckyQuality = mix && mix->chance(400) ? std::min(quality + 1, TopQuality) : quality;
     for (int position = 0; position < BodyPositions; ++position) {
         const Equipment* best = nullptr;
+        std::vector<const Equipment*> picks;
         for (const Equipment& record : hero.tables.m_equipmentMap) {
-            const bool fits = record.bodyPos == position && record.qlty <= quality && record.userLevel <= hero.level();
-            if (fits && (!best || record.score > best->score))
+            if (record.bodyPos != position || record.userLevel > hero.level())
+                continue;
+            if (record.qlty <= quality && (!best || record.score > best->score))
                 best = &record;
+            if (record.qlty >= quality - 1 && record.qlty <= luckyQuality)
+                picks.push_back(&record);
         }
         if (best) {
-            Piece& piece = addPiece(hero, best->code);
+            Piece& piece = addPiece(hero, mix && !picks.empty() ? mix->pick(picks)->code : best->code);
             strengthen(hero, piece);
             wear(hero, piece);
         }
@@ -97,9 +106,9 @@ void promote(Hero& hero, int level, int vip)
     addPower(hero, hero.levelInfo().powerLimit - powerOf(hero));
 }
 
-void outfit(Hero& hero, int quality)
+void outfit(Hero& hero, int quality, Random* mix)
 {
-    dress(hero, quality);
+    dress(hero, quality, mix);
     teachSkill(hero, quality);
     teachTalents(hero);
 }

@@ -4,6 +4,8 @@
 #include "server/people/Career.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 namespace qen::server {
 namespace {
@@ -19,7 +21,7 @@ struct Resident {
 };
 
 constexpr Resident Residents[] = {
-    {"Pip", Boy, 1, 0},      {"Hum", Girl, 2, 0},     {"Doremi", Girl, 2, 0}, {"Kazoo", Boy, 3, 0},
+    {"Pip", Boy, 1, 0},      {"Hum", Girl, 2, 0},     {"Doremi", Girl, 3, 1}, {"Kazoo", Boy, 2, 0},
     {"Tick", Boy, 4, 0},     {"Piper", Girl, 5, 1},   {"Banjo", Boy, 6, 0},   {"Lark", Girl, 7, 0},
     {"Riff", Boy, 8, 2},     {"Celia", Girl, 10, 0},  {"Bongo", Boy, 11, 1},  {"Viola", Girl, 12, 0},
     {"Fuzz", Boy, 14, 3},    {"Wren", Girl, 15, 0},   {"Oboe", Boy, 17, 1},   {"Carol", Girl, 18, 2},
@@ -31,6 +33,15 @@ constexpr Resident Residents[] = {
 };
 
 constexpr int LevelsPerQuality = 11;
+
+/// A start for the dice that is the same on every machine: FNV-1a of the nickname.
+std::uint64_t diceOf(std::string_view nickname)
+{
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char character : nickname)
+        hash = (hash ^ static_cast<unsigned char>(character)) * 0x100000001b3ULL;
+    return hash;
+}
 constexpr int BestQuality = 5;
 
 } // namespace
@@ -40,7 +51,10 @@ void settleResidents(Area& area)
     for (const Resident& resident : Residents) {
         Hero& hero = area.addHero(0, resident.nickname, resident.sex);
         promote(hero, resident.level, resident.vip);
-        outfit(hero, std::min(1 + (resident.level + resident.vip) / LevelsPerQuality, BestQuality));
+        // Dice of the resident's own, which leave the area's as they were.
+        std::uint64_t position = diceOf(resident.nickname);
+        Random mix(position);
+        outfit(hero, std::min(1 + (resident.level + resident.vip) / LevelsPerQuality, BestQuality), &mix);
         tour(hero, area.tables.m_worldNormalMap.size(), area.random.between(50, 70) + resident.level / 2);
     }
     // Only now, so that a feature may look at all of them.

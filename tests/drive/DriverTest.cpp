@@ -131,6 +131,42 @@ TEST_F(DriverTest, ChecksPassOnlyWhenTheyAreTrue)
     EXPECT_THAT(failureOf("wait 2"), HasSubstr("sword.png"));
 }
 
+TEST_F(DriverTest, LintFindsTextsThatCannotBeRead)
+{
+    // Each over the rows of the test screen, which read well.
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"is": "label", "literal": "Over the gift", "at": [110, 140]})", "overlaps"},
+        {R"({"picture": "ui/panel.png", "rect": [0, 100, 640, 80], "children": [
+            {"is": "label", "literal": "On a plate over the gift", "at": [110, 40]}]})",
+         ""},
+        {R"({"is": "label", "literal": "Fine print", "font": 12, "at": [320, 640]})", "12.0 points"},
+        {R"({"rect": [0, 600, 100, 40], "clip": true, "children": [
+            {"is": "label", "literal": "A long line in a short window", "at": [50, 20]}]})",
+         "cut by the window"},
+        {R"({"name": "pnl_marquee", "rect": [0, 600, 100, 40], "clip": true, "children": [
+            {"is": "label", "literal": "A ticker that scrolls by", "at": [50, 20]}]})",
+         ""},
+        {R"({"is": "scroll", "rect": [0, 600, 100, 40], "clip": true, "children": [{"rect": [0, -20, 400, 60], "children": [
+            {"is": "label", "literal": "A row scrolled half out of view", "at": [150, 30]}]}]})",
+         ""},
+        {R"({"picture": "ui/pill.png", "rect": [200, 600, 80, 36], "children": [
+            {"is": "label", "literal": "Too long for its pill", "at": [40, 18]}]})",
+         "sticks out of"},
+    };
+    run({"lint"});
+    for (const auto& [spec, fault] : cases) {
+        const auto extra = screen->ui->add<Layout>(
+            LayoutLibrary::getInstance().describe(*parseJson(fmt::format(R"({{"children": [{}]}})", spec))));
+        driver.frame();
+        const std::string failure = failureOf("lint");
+        if (*fault == 0)
+            EXPECT_EQ(failure, "") << spec;
+        else
+            EXPECT_THAT(failure, HasSubstr(fault)) << spec;
+        extra->removeFromParent();
+    }
+}
+
 TEST_F(DriverTest, HostMessagesReachTheirScreens)
 {
     run({"host 104 order-1", "host 105", "host 999", "host 102", "host 102 user;token", "host 102 ;token;3"});

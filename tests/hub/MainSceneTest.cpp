@@ -41,6 +41,17 @@ TEST_F(VeteranTest, TheBottomBarLightsOnlyTheMainButtonOfTheLayerShown)
     EXPECT_TRUE(lightIsOver("ui_btn_home"));
 }
 
+TEST_F(VeteranTest, TheHeroTabWearsThePlayersOwnHero)
+{
+    for (const auto& [sex, picture] : {std::pair{1, "feature/hero.png"}, {2, "feature/hero_girl.png"}}) {
+        player()["attribute"]["sex"] = sex;
+        hub().updateData();
+        const auto icon = std::dynamic_pointer_cast<ImageWidget>(Stage::find("ui_btn_hero/img_icon").at(0));
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->picture().name, picture) << sex;
+    }
+}
+
 TEST_F(VeteranTest, PowerAboveTheLimitIsFullAndNotForSale)
 {
     const int limit = tables().m_playerBaseMap[player().attribute("level").asInt()].powerLimit;

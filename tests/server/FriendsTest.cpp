@@ -1,6 +1,10 @@
 #include "server/hero/Friends.h"
 #include "server/frame/Area.h"
+#include "server/hero/Figures.h"
 #include "tests/server/SandboxTest.h"
+
+#include <set>
+#include <tuple>
 
 namespace qen::server {
 namespace {
@@ -20,6 +24,21 @@ protected:
         });
     }
 };
+
+TEST_F(FriendsTest, NoTwoResidentsLookAlike)
+{
+    std::set<std::tuple<int, int, int, int>> seen;
+    arrange(player(), [&](Hero& hero) {
+        for (Hero& other : hero.area.heroes()) {
+            if (!other.isResident())
+                continue;
+            const Identity& identity = other.identity();
+            const auto look = std::tuple{identity.level, identity.sex, identity.vip, figuresOf(other).might};
+            EXPECT_TRUE(seen.insert(look).second) << identity.nickname << " looks like another resident";
+        }
+    });
+    EXPECT_GT(seen.size(), 30U);
+}
 
 TEST_F(FriendsTest, TwoPlayersFindAcceptAndDeleteEachOther)
 {

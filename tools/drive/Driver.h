@@ -68,6 +68,8 @@ public:
     /// The screens that `view` steps have looked at, and the folder for their pictures, if any are wanted.
     std::set<std::string> screensViewed;
     std::string shotsDir;
+    /// Whether `view` and `follow` also run `lint` on the screen.
+    bool lintsViews = false;
 
 private:
     void timed(const std::function<void()>& work);

@@ -78,6 +78,7 @@ Outcome play(std::span<const Step> steps, const RunOptions& options)
     constexpr int LogLinesShown = 15;
     Driver driver(options.launch);
     driver.shotsDir = options.shotsDir;
+    driver.lintsViews = options.lintsViews;
     if (options.verbose)
         driver.log().echo();
     std::optional<Fault> fault;

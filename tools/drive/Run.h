@@ -15,6 +15,8 @@ struct RunOptions {
     bool verbose = false;
     /// Where `view` steps put their pictures.
     std::string shotsDir;
+    /// Whether every `view` and `follow` also checks that the screen's texts can be read.
+    bool lintsViews = false;
     /// A service and a kind of fault: the script is played until that strikes, and then the aftermath is checked.
     std::vector<std::string> fault;
     /// Prints which services the script has called, and which not.

@@ -36,6 +36,7 @@ constexpr StepKind Kinds[] = {
     {"view", steps::view, "SCREEN [SECONDS]"},
     {"unviewed", steps::unviewed, "SCREENS..."},
     {"shot", steps::shot, "[FILE...]"},
+    {"lint", steps::lint, ""},
 
     {"wait", steps::wait, "SECONDS"},
     {"clock", steps::clock, "+HOURS"},

@@ -48,6 +48,9 @@ void insync(Driver&, const Step&);
 // steps/Guide.cpp
 void follow(Driver&, const Step&);
 
+// steps/Lint.cpp
+void lint(Driver&, const Step&);
+
 // steps/Tour.cpp
 void view(Driver&, const Step&);
 void unviewed(Driver&, const Step&);

@@ -39,6 +39,8 @@ int main(int argc, char** argv)
     commandLine.add_flag("-v,--verbose", options.verbose, "Show every step and the game's log");
     commandLine.add_option("--shots", options.shotsDir, "A folder for a picture of every screen that is viewed")
         ->check(CLI::ExistingDirectory);
+    commandLine.add_flag("--lint", options.lintsViews,
+                         "Check at every view and follow that the screen's texts can be read");
     commandLine.add_option("--fault", options.fault, "SERVICE KIND: spoil one call and check what follows")
         ->expected(2)
         ->allow_extra_args(false);

@@ -30,6 +30,13 @@ Vec2 pointOnMonster()
     return MonsterSpot + Vec2{randomBelow(200) - 100, randomBelow(100) - 40};
 }
 
+Vec2 besideMonster(Vec2 blow)
+{
+    constexpr float Aside = 165;
+    constexpr float Above = 55;
+    return {MonsterSpot.x + (blow.x >= MonsterSpot.x ? Aside : -Aside), blow.y + Above};
+}
+
 void onCue(Armature& armature, std::string cue, Callback callback, Armature::EventHandler onAnimEvent)
 {
     const auto once = [waiting = std::make_shared<Callback>(std::move(callback))] {

@@ -35,6 +35,8 @@ Vec2 footOf(int lane);
 int pictureIndexOf(int lane);
 /// Some point on the monster's body.
 Vec2 pointOnMonster();
+/// Where the number of a blow that landed there is shown: beside the monster, on that side, not over its face.
+Vec2 besideMonster(Vec2 blow);
 
 /// Calls back once: at the frame event `cue`, or at the end of a movement that lacks it, so that a battle never waits
 /// in vain. All other frame events go to `onAnimEvent`.

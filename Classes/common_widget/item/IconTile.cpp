@@ -192,6 +192,8 @@ void IconTile::showNewLogo()
         return;
     m_newBadge = make<Sprite>("all_ui_layout_res/bag_ui_img_new.png");
     m_newBadge->setPosition(26, 38);
+    // Hung by its top right, so that it stays inside the tile, where a list's edge cannot cut it.
+    m_newBadge->setAnchor({0.75F, 0.75F});
     m_newBadge->runAction(forever(sequence(delay(0.3F), spawn(rotateBy(0.1F, 5), scaleTo(0.1F, 1.1F)),
                                            spawn(rotateBy(0.1F, -5), scaleTo(0.1F, 1)))));
     addChild(m_newBadge, BadgeZ);

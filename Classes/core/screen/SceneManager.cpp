@@ -44,6 +44,9 @@ void SceneManager::replaceScene(std::string_view name, const Value& enterArg, Sc
     const auto wrapper = wrapperToShow(name);
     if (!wrapper)
         return;
+    // The pop-ups that are left behind come back as they were.
+    while (!m_hiddenHints.empty())
+        showCloseHints(m_hiddenHints.begin()->first);
     if (m_running) {
         if (const NodePtr effects = m_running->childByTag(kTagAnimNode))
             effects->removeAllChildren();
@@ -72,7 +75,35 @@ void SceneManager::pushScene(std::string_view name, const Value& enterArg, Scene
     screenOf(wrapper)->setEnterArg(enterArg);
     applyTransition(*wrapper, transition, duration);
     m_running->addChild(wrapper, kTagPopup, kTagPopup);
+    if (!popups.empty())
+        hideCloseHints(popups.back(), wrapper);
     below->onPopUp(std::string(name));
+}
+
+void SceneManager::hideCloseHints(const NodePtr& below, const NodePtr& popup)
+{
+    showCloseHints(popup.get());
+    std::vector<std::weak_ptr<Node>>& hidden = m_hiddenHints[popup.get()];
+    const std::function<void(const NodePtr&)> visit = [&](const NodePtr& node) {
+        if (node->tag() == CloseHintTag && node->isVisible()) {
+            node->setVisible(false);
+            hidden.push_back(node);
+        }
+        for (const NodePtr& child : node->children())
+            visit(child);
+    };
+    visit(below);
+}
+
+void SceneManager::showCloseHints(const Node* popup)
+{
+    const auto hidden = m_hiddenHints.find(popup);
+    if (hidden == m_hiddenHints.end())
+        return;
+    for (const std::weak_ptr<Node>& hint : hidden->second)
+        if (const NodePtr node = hint.lock())
+            node->setVisible(true);
+    m_hiddenHints.erase(hidden);
 }
 
 void SceneManager::popScene(const Value& result)
@@ -90,6 +121,7 @@ void SceneManager::popScene(const GameLayer& popup, const Value& result)
     const auto below = screenOf(wrapper == popups.begin() ? m_running : *std::prev(wrapper));
 
     const Value kept = result; // The pop-up may drop what `result` refers to as it leaves.
+    showCloseHints(wrapper->get());
     (*wrapper)->removeFromParent(Cleanup::No);
     below->onPopBack(kept);
 }

@@ -21,6 +21,9 @@ enum LayerLevel {
 
 enum SceneTransition { TransitionNone, TransitionFade, TransitionScalePop };
 
+/// The tag of every pop-up's hint of how to close it (the layouts' style "close_hint").
+constexpr int CloseHintTag = 7007;
+
 class SceneManager : public Singleton<SceneManager> {
 public:
     void configScene(std::string borderLayout) { m_borderLayout = std::move(borderLayout); }
@@ -70,7 +73,12 @@ private:
     /// The wrappers of the running scene's pop-ups, from the bottom up.
     std::vector<NodePtr> openPopups() const;
 
+    /// Only the frontmost pop-up says how to close it: the hints that a pop-up hid below it, to be shown again.
+    void hideCloseHints(const NodePtr& below, const NodePtr& popup);
+    void showCloseHints(const Node* popup);
+
     std::map<std::string, std::shared_ptr<Scene>, std::less<>> m_registry;
+    std::map<const Node*, std::vector<std::weak_ptr<Node>>> m_hiddenHints;
     std::shared_ptr<Scene> m_running;
     std::string m_runningName;
     std::string m_borderLayout;

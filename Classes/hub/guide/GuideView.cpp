@@ -26,7 +26,8 @@ void GuideView::init()
     m_pointer = add<Node>();
     for (auto& arrow : m_arrows) {
         arrow = m_pointer->add<Sprite>("ui_layout_newguide/guide_img_arrow.png");
-        arrow->setAnchor({0.5F, 0});
+        // The tip touches the frame, so that the arrow reaches as little as it can over what lies around.
+        arrow->setAnchor({0.5F, 0.4F});
     }
     m_board = m_pointer->add<Sprite>("ui_layout_newguide/guide_img_highLightBoarder1.png");
     m_board->setName("guide_highlight");

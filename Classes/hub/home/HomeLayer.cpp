@@ -72,6 +72,9 @@ std::shared_ptr<IrregularButton> makeRingButton(const Entrance& entrance)
 
     const WidgetPtr caption = Widget::load("home/ring_caption.json");
     caption->setText("lbl_caption", text(entrance.caption));
+    // Dark plates but that of the main action, which is gold.
+    if (entrance.feature)
+        caption->label("lbl_caption").setColor(White);
     button->addChild(caption);
     return button;
 }

@@ -6,6 +6,7 @@
 #include "data/Items.h"
 #include "data/StaticData.h"
 #include "engine/io/Clock.h"
+#include "engine/ui/Widget.h"
 
 #include <fmt/core.h>
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr Rect StripArea{55, 920, 553, 30};
 constexpr float FontSize = 20;
+constexpr int WindowOpacity = 200;
 constexpr float LabelWidth = 660;
 constexpr float LabelY = 17;
 /// Points a second.
@@ -45,11 +47,20 @@ std::string noticeText(JsonView entry)
 
 } // namespace
 
-NoticeStrip::NoticeStrip() : ClipLayer(StripArea) {}
+NoticeStrip::NoticeStrip() : ClipLayer(StripArea)
+{
+    setName("pnl_marquee");
+}
 
 void NoticeStrip::setNotice()
 {
     removeAllChildren();
+    // A window for the notices, so that they scroll in and out at its edges; without a notice it is not shown.
+    m_window = make<ImageWidget>();
+    m_window->setPicture("ui/pill.png");
+    m_window->setSize(size());
+    m_window->setOpacity(WindowOpacity);
+    addChild(m_window, -1);
     for (const float number : {1.0F, 2.0F}) {
         const bool hasNotice = !m_queue.empty();
         const auto label = add<MultiColoredTTF>(takeNotice(), FontSize, Size{LabelWidth, FontSize});
@@ -57,6 +68,16 @@ void NoticeStrip::setNotice()
         // An empty label hurries across, to come back with the first notice.
         scroll(*label, number * LabelWidth, (number + 1) * (hasNotice ? LabelWidth / Speed : 2));
     }
+    showWindow();
+}
+
+void NoticeStrip::showWindow()
+{
+    bool hasNotice = false;
+    for (const NodePtr& child : children())
+        if (const auto* label = dynamic_cast<const MultiColoredTTF*>(child.get()))
+            hasNotice = hasNotice || label->shownText().find_first_not_of(' ') != std::string::npos;
+    m_window->setVisible(hasNotice);
 }
 
 void NoticeStrip::scroll(MultiColoredTTF& label, float fromX, float seconds)
@@ -72,6 +93,7 @@ void NoticeStrip::showNext(MultiColoredTTF& label)
     m_lastStart = now;
     label.setColoredString(takeNotice());
     scroll(label, LabelWidth + Speed * wait, wait + 2 * LabelWidth / Speed);
+    showWindow();
     if (m_queue.empty())
         fetchNotices();
 }

@@ -8,6 +8,7 @@
 
 namespace qen {
 
+class ImageWidget;
 class MultiColoredTTF;
 
 class NoticeStrip : public ClipLayer {
@@ -23,8 +24,10 @@ private:
     void scroll(MultiColoredTTF& label, float fromX, float seconds);
     void showNext(MultiColoredTTF& label);
     std::string takeNotice();
+    void showWindow();
     void fillQueue();
 
+    std::shared_ptr<ImageWidget> m_window;
     Json::Value m_notices;
     std::deque<std::string> m_queue;
     double m_lastStart = -1e9;

@@ -69,7 +69,10 @@ void TopBar::init()
 void TopBar::showHero()
 {
     const JsonView hero = player().section("attribute");
-    image("ui_img_head").setPicture(hero["sex"].asInt() == 1 ? "ui_img_head_boy.jpg" : "ui_img_head_girl.jpg");
+    const bool isBoy = hero["sex"].asInt() == 1;
+    image("ui_img_head").setPicture(isBoy ? "ui_img_head_boy.jpg" : "ui_img_head_girl.jpg");
+    // The Hero tab wears the player's own hero.
+    image("ui_btn_hero/img_icon").setPicture(isBoy ? "feature/hero.png" : "feature/hero_girl.png");
     setText("ui_text_name", hero["nickname"].asString());
     setText("ui_fnt_level_value", hero["level"].asInt());
     setText("ui_fnt_gold_value", hero["coins"].asInt());

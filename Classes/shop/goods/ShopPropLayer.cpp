@@ -146,6 +146,16 @@ void ShopPropLayer::setCellData(Widget& row, int index)
     showPrice(row, goods);
     showIcon(row, goods);
     row.onTap("ui_btn_buy", [this, code = goods.code] { onClickBuy(tables().m_shopItemMap[code]); });
+    showBuyButton(row.button("ui_btn_buy"), goods);
+}
+
+void ShopPropLayer::showBuyButton(Button& buy, const ShopItem& goods) const
+{
+    // What cannot be bought now looks it, and says why; a tap still explains.
+    const bool needsVip = vipLevel() < goods.vip;
+    const bool soldOut = goods.limitType != ShopItem::ForLife && getRemainTimes(goods) == 0;
+    buy.setBright(!needsVip && !soldOut);
+    buy.setTitle(needsVip ? text("shop_needs_vip", goods.vip) : soldOut ? text("shop_sold") : text("shop_buy"));
 }
 
 void ShopPropLayer::showLimit(Widget& row, const ShopItem& goods) const

@@ -30,6 +30,7 @@ private:
     void onOffers(const Reply& reply);
     void setCellData(Widget& row, int index);
     void showLimit(Widget& row, const ShopItem& goods) const;
+    void showBuyButton(Button& buy, const ShopItem& goods) const;
     void showIcon(Widget& row, const ShopItem& goods) const;
 
     void onClickBuy(const ShopItem& goods);

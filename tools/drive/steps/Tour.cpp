@@ -20,6 +20,8 @@ void view(Driver& driver, const Step& step)
     driver.until(screen, 0);
 
     driver.screensViewed.insert(screen);
+    if (driver.lintsViews)
+        lint(driver, step);
     const std::string file = fmt::format("{}/{}.png", driver.shotsDir, screen);
     if (!driver.shotsDir.empty() && !Director::getInstance().screenshot().savePng(file))
         throw Failure(fmt::format("cannot write {}", file));

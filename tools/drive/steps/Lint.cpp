@@ -1,0 +1,174 @@
+// The step that reads every screen as a player would: no text over another, none cut off, none too small to read.
+#include "engine/scene/DigitLabel.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ScrollPane.h"
+#include "engine/ui/Widget.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Stage.h"
+#include "tools/drive/Steps.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace qen::drive::steps {
+namespace {
+
+constexpr float SmallestReadable = 16;
+/// Less than this is antialiasing, not letters over letters.
+constexpr float Tolerance = 1.5F;
+
+/// The texts that break a rule on purpose, by the name of what holds them, each with the reason. Nothing else may.
+struct Exception {
+    std::string_view name;
+    std::string_view reason;
+};
+constexpr std::array Exceptions{
+    Exception{"pnl_marquee", "the ticker scrolls through its window, so its window cuts it"},
+    Exception{"lbl_swept", "the sweep's banner rides on the top edge of its frame"},
+};
+
+bool isExcepted(const Node& node)
+{
+    for (const Node* around = &node; around; around = around->parent().get())
+        if (std::ranges::any_of(Exceptions,
+                                [&](const Exception& exception) { return around->name() == exception.name; }))
+            return true;
+    return false;
+}
+
+struct Text {
+    NodePtr node;
+    /// Its place in the order of drawing.
+    std::size_t drawn = 0;
+    /// None for a number drawn from a digit atlas, whose size is the atlas's.
+    std::shared_ptr<Label> label;
+    /// Where its letters are on the screen.
+    Rect ink;
+};
+
+bool isFaded(const Node& node)
+{
+    if (node.opacity() == 0)
+        return true;
+    for (const Node* around = node.parent().get(); around; around = around->parent().get())
+        if (around->opacity() == 0 && around->isCascading())
+            return true;
+    return false;
+}
+
+std::vector<Text> shownTexts(const std::vector<NodePtr>& shown)
+{
+    std::vector<Text> texts;
+    // The pictures of a digit atlas leave room around the figures.
+    constexpr float DigitMargin = 0.15F;
+    for (std::size_t drawn = 0; drawn < shown.size(); ++drawn) {
+        const NodePtr& node = shown[drawn];
+        if (node->shownText().empty() || isFaded(*node))
+            continue;
+        if (auto label = std::dynamic_pointer_cast<Label>(node)) {
+            texts.push_back({node, drawn, label, transformed(node->worldTransform(), label->inkArea())});
+        } else if (dynamic_cast<DigitLabel*>(node.get())) {
+            const Size size = node->size();
+            const Rect ink{0, size.height * DigitMargin, size.width, size.height * (1 - 2 * DigitMargin)};
+            texts.push_back({node, drawn, nullptr, transformed(node->worldTransform(), ink)});
+        }
+    }
+    return texts;
+}
+
+/// Whether `inner` sticks out of `outer`.
+bool sticksOut(const Rect& inner, const Rect& outer)
+{
+    return inner.x < outer.x - Tolerance || inner.right() > outer.right() + Tolerance ||
+           inner.y < outer.y - Tolerance || inner.top() > outer.top() + Tolerance;
+}
+
+bool isWithin(const Node& node, const Node& ancestor)
+{
+    for (const Node* around = &node; around; around = around->parent().get())
+        if (around == &ancestor)
+            return true;
+    return false;
+}
+
+bool hasPicture(const Node& node)
+{
+    if (const auto* widget = dynamic_cast<const Widget*>(&node))
+        return !widget->picture().name.empty();
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node))
+        return !sprite->picture().name.empty();
+    return false;
+}
+
+/// Whether the two texts can be seen one over the other: a pop-up's plate, or the guide's box, hides what lies below
+/// it, and its veil does not.
+bool overlaps(const Text& below, const Text& above, const std::vector<NodePtr>& shown)
+{
+    const Rect common = below.ink.intersection(above.ink);
+    if (common.width <= Tolerance || common.height <= Tolerance)
+        return false;
+    for (std::size_t drawn = below.drawn + 1; drawn < shown.size(); ++drawn) {
+        const Node& cover = *shown[drawn];
+        const Rect area = cover.worldBounds();
+        if (hasPicture(cover) && !isWithin(*below.node, cover) && !sticksOut(common, area))
+            return false;
+    }
+    return true;
+}
+
+std::string describe(const Node& label)
+{
+    std::string text = label.shownText();
+    std::ranges::replace(text, '\n', ' ');
+    constexpr std::size_t Longest = 40;
+    if (text.size() > Longest)
+        text = text.substr(0, Longest) + "...";
+    return fmt::format("{} \"{}\"", label.name().empty() ? label.parent()->name() : label.name(), text);
+}
+
+/// What cuts the text: a window that clips it, unless the player can scroll it into view, or the plate it is written
+/// on.
+std::string cutBy(const Text& text)
+{
+    for (NodePtr around = text.node->parent(); around; around = around->parent())
+        if (around->isClipping() && !dynamic_cast<ScrollPane*>(around.get()) &&
+            sticksOut(text.ink, around->worldBounds()))
+            return "is cut by the window of " + around->name();
+    const NodePtr parent = text.node->parent();
+    const Rect plate = parent ? parent->worldBounds() : Rect{};
+    if (!plate.empty() && plate.contains(text.ink.center()) && sticksOut(text.ink, plate))
+        return "sticks out of " + parent->name();
+    return {};
+}
+
+} // namespace
+
+void lint(Driver&, const Step&)
+{
+    std::vector<std::string> faults;
+    const std::vector<NodePtr> shown = Stage::shownNodes();
+    const std::vector<Text> texts = shownTexts(shown);
+    for (auto one = texts.begin(); one != texts.end(); ++one) {
+        if (isExcepted(*one->node))
+            continue;
+        const std::string name = describe(*one->node);
+        if (one->label) {
+            const float scale = one->node->worldBounds().height / std::max(1.0F, one->node->size().height);
+            if (const float points = one->label->fittedSize() * scale; points < SmallestReadable - 0.01F)
+                faults.push_back(fmt::format("{} is {:.1f} points", name, points));
+        }
+        if (const std::string cut = cutBy(*one); !cut.empty())
+            faults.push_back(fmt::format("{} {}", name, cut));
+        for (auto other = one + 1; other != texts.end(); ++other)
+            if (!isExcepted(*other->node) && overlaps(*one, *other, shown))
+                faults.push_back(fmt::format("{} overlaps {}", name, describe(*other->node)));
+    }
+    if (!faults.empty())
+        throw Failure(fmt::format("{} texts cannot be read well:\n    {}", faults.size(), fmt::join(faults, "\n    ")));
+}
+
+} // namespace qen::drive::steps
