@@ -33,7 +33,9 @@ if(CCACHE)
 endif()
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Not -fuse-ld=mold, for which a cross compiler looks under its own prefix: mold's folder has an ld of its own.
+    cmake_path(SET mold_ld NORMALIZE ${MOLD}/../../libexec/mold)
+    add_link_options(-B${mold_ld})
 endif()
 
 find_package(PkgConfig REQUIRED)
