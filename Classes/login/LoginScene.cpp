@@ -283,7 +283,7 @@ void LoginScene::downloadRes()
 
     GameManager::showConnecting(true);
     m_downloader->addDownloadTask({besideGameApi("config") + "?sid=" + game().sid(), AssetsManagerEx::SkipVersion,
-                                   Files::writableDir(), ConfigPackage, "null"});
+                                   Files::writableDir(), ConfigPackage, "null", FileKind::Table});
     m_downloader->startDownload();
     scheduleEveryFrame("download", [this](float) {
         if (m_downloader->hasFinished())

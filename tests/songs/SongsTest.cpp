@@ -170,7 +170,7 @@ TEST_P(ServedSong, HasAnEasyAndAHardChartThatFitIt)
     const TemporaryDirectory directory;
     const auto unpack = [&](const std::string& ending, const std::string& extension) {
         const std::string name = GetParam() + ending;
-        EXPECT_TRUE(unzip(Files::installDir() + "served/songs/" + name + ".zip", directory.path()));
+        EXPECT_TRUE(unzip(Files::installDir() + "served/songs/" + name + ".zip", directory.path(), extension));
         return directory.path() + name + extension;
     };
     const Recording song(unpack("_ogg", ".ogg"));
@@ -200,7 +200,7 @@ TEST(ChallengeStages, KnowHowManyJudgementsTheirChartsHold)
     Row::forEach(Files::installDir() + "served/config/challenge_point.csv", [&](const Row& stage) {
         const std::string name(stage.cell("songKeyId"));
         SCOPED_TRACE(name);
-        ASSERT_TRUE(unzip(Files::installDir() + "served/songs/" + name + ".zip", directory.path()));
+        ASSERT_TRUE(unzip(Files::installDir() + "served/songs/" + name + ".zip", directory.path(), FileKind::Chart));
         // A tap is judged once; a hold of value n at its start and at each of its n - 1 ticks.
         int judgements = 0;
         for (const Record& record : Chart(directory.path() + name + ".notes").records)
