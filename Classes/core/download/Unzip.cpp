@@ -145,7 +145,8 @@ bool mayUnpack(const std::string& name, std::string_view kind)
 {
     const fs::path path(name);
     const auto isOwn = [](const fs::path& part) { return isClientFile(part.string()); };
-    return staysInside(name) && std::ranges::none_of(path, isOwn) &&
+    // A zip separates folders with '/' alone; a name with '\\' in it is damaged, and elsewhere it would climb.
+    return staysInside(name) && name.find('\\') == name.npos && std::ranges::none_of(path, isOwn) &&
            (name.ends_with('/') || path.filename().string().ends_with(kind));
 }
 

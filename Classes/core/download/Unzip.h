@@ -32,8 +32,9 @@ struct PackageLimits {
 /// Whether a name that came from outside stays within the directory it is appended to.
 bool staysInside(const std::string& name);
 
-/// Whether a package may write an entry of that name: it stays inside, names none of the files that the client keeps
-/// beside the packages (its device id, settings, versions, the download itself), and is a file of `kind` or a folder.
+/// Whether a package may write an entry of that name: it stays inside, separates folders with '/' only, names none of
+/// the files that the client keeps beside the packages (its device id, settings, versions, the download itself), and
+/// is a file of `kind` or a folder.
 bool mayUnpack(const std::string& name, std::string_view kind);
 
 /// `directory` ends in '/'. Unpacks all or nothing: false, with no file replaced, when an entry is damaged, may not be

@@ -204,6 +204,7 @@ TEST_F(Downloader, APackageWritesOnlyTheKindOfFileThatItCarries)
         {{{"InfoMap.csv", "hello,Hello"}}, FileKind::Song},
         {{{"song.ogg", "OggS"}}, FileKind::Chart},
         {{{"libgame.so", "ELF"}}, FileKind::Table},
+        {{{"..\\vip.csv", "level"}}, FileKind::Table},
     };
     for (const auto& [entries, kind] : cases) {
         SCOPED_TRACE(entries.back().first);

@@ -93,7 +93,8 @@ void checkAftermath(Driver& driver, const Fault& fault)
     if (fault.kind == FaultKind::Late)
         leaveScreen();
     // Nonsense names pictures and texts that do not exist, and the game is right to say so.
-    if (fault.kind == FaultKind::Null || fault.kind == FaultKind::Mistyped || fault.kind == FaultKind::Garbled)
+    if (fault.kind == FaultKind::Null || fault.kind == FaultKind::Mistyped || fault.kind == FaultKind::Garbled ||
+        fault.kind == FaultKind::Deep || fault.kind == FaultKind::Newlines)
         driver.log().excuseMissingAssets();
     settle(driver);
 
