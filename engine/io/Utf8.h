@@ -22,8 +22,8 @@ std::optional<Character> first(std::string_view text);
 /// that change the direction of what follows.
 bool isDisruptive(char32_t code);
 
-/// The text on one line and as it reads: a backslash doubled, a disruptive character as \n, \r, \t, \xNN (ASCII) or \u{NNNN},
-/// and each byte that is no UTF-8 as \xNN.
+/// The text on one line and as it reads: a backslash doubled, a disruptive character as \n, \r, \t, \xNN (ASCII) or
+/// \u{NNNN}, and each byte that is no UTF-8 as \xNN.
 std::string escaped(std::string_view text);
 
 } // namespace qen::Utf8

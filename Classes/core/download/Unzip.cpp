@@ -150,8 +150,7 @@ bool mayUnpack(const std::string& name, std::string_view kind)
            (name.ends_with('/') || path.filename().string().ends_with(kind));
 }
 
-bool unzip(const std::string& zipPath, const std::string& directory, std::string_view kind,
-           const PackageLimits& limits)
+bool unzip(const std::string& zipPath, const std::string& directory, std::string_view kind, const PackageLimits& limits)
 {
     const Zip zip(unzOpen64(zipPath.c_str()), unzClose);
     const auto entries = zip ? listEntries(zip.get(), kind, limits) : std::nullopt;

@@ -83,8 +83,12 @@ protected:
     Task task(const std::string& name, const std::string& serverVersion = "7",
               std::string_view kind = FileKind::Table) const
     {
-        return {m_server.url("/zip/" + name), m_server.url("/version/" + serverVersion), Files::writableDir(), name,
-                AssetsManagerEx::getLocalFileVersion(name), kind};
+        return {m_server.url("/zip/" + name),
+                m_server.url("/version/" + serverVersion),
+                Files::writableDir(),
+                name,
+                AssetsManagerEx::getLocalFileVersion(name),
+                kind};
     }
 
     std::vector<DownloadResult> run(const std::vector<Task>& tasks)

@@ -37,13 +37,12 @@ TEST(Log, WritesWhatCameFromOutsideOnOneLineAsItReads)
     std::vector<std::string> lines;
     Log::setSink([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
     Log::info("open {}", "http://host/update\nrc err 31\r");
-    Log::warning("nickname {}", "Ann\xE2\x80\xAE" "txt.exe\x1B[2J\\n\xC0\xAF\xC2\x85");
+    Log::warning("nickname {}", "Ann\u202Etxt.exe\x1B[2J\\n\xC0\xAF\u0085");
     Log::info("{} on {}", "節奏", "Jaz");
     Log::setSink({});
 
     EXPECT_THAT(lines, testing::ElementsAre(R"(open http://host/update\nrc err 31\r)",
-                                            R"(nickname Ann\u{202E}txt.exe\x1B[2J\\n\xC0\xAF\u{0085})",
-                                            "節奏 on Jaz"));
+                                            R"(nickname Ann\u{202E}txt.exe\x1B[2J\\n\xC0\xAF\u{0085})", "節奏 on Jaz"));
 }
 
 } // namespace

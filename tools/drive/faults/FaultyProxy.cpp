@@ -2,8 +2,8 @@
 
 #include "engine/io/Json.h"
 #include "server/Options.h"
-#include "tools/drive/faults/Hostile.h"
 #include "tools/drive/Script.h"
+#include "tools/drive/faults/Hostile.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -20,14 +20,14 @@ constexpr const char* ErrorPage = "<html><head><title>Oops</title></head><body><
 FaultKind kindNamed(std::string_view name)
 {
     static const std::map<std::string_view, FaultKind> Kinds = {
-        {"refused", FaultKind::Refused}, {"html", FaultKind::Html},         {"rc31", FaultKind::Rc31},
-        {"rc150", FaultKind::Rc150},     {"dropped", FaultKind::Dropped},   {"cut", FaultKind::Cut},
-        {"null", FaultKind::Null},       {"mistyped", FaultKind::Mistyped}, {"garbled", FaultKind::Garbled},
-        {"late", FaultKind::Late},       {"kill", FaultKind::Kill},         {"climbing", FaultKind::Climbing},
+        {"refused", FaultKind::Refused},   {"html", FaultKind::Html},           {"rc31", FaultKind::Rc31},
+        {"rc150", FaultKind::Rc150},       {"dropped", FaultKind::Dropped},     {"cut", FaultKind::Cut},
+        {"null", FaultKind::Null},         {"mistyped", FaultKind::Mistyped},   {"garbled", FaultKind::Garbled},
+        {"late", FaultKind::Late},         {"kill", FaultKind::Kill},           {"climbing", FaultKind::Climbing},
         {"absolute", FaultKind::Absolute}, {"backslash", FaultKind::Backslash}, {"device-id", FaultKind::DeviceId},
-        {"versions", FaultKind::Versions}, {"settings", FaultKind::Settings}, {"wrong-kind", FaultKind::WrongKind},
-        {"bomb", FaultKind::Bomb},       {"crowd", FaultKind::Crowd},       {"giant", FaultKind::Giant},
-        {"deep", FaultKind::Deep},       {"newlines", FaultKind::Newlines}};
+        {"versions", FaultKind::Versions}, {"settings", FaultKind::Settings},   {"wrong-kind", FaultKind::WrongKind},
+        {"bomb", FaultKind::Bomb},         {"crowd", FaultKind::Crowd},         {"giant", FaultKind::Giant},
+        {"deep", FaultKind::Deep},         {"newlines", FaultKind::Newlines}};
     const auto kind = Kinds.find(name);
     if (kind == Kinds.end())
         throw Failure(fmt::format("there is no fault called {}", name));

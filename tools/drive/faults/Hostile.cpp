@@ -5,8 +5,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Settings.h"
-#include "tools/bake/Zip.h"
 #include "tests/support/TemporaryDirectory.h"
+#include "tools/bake/Zip.h"
 #include "tools/drive/Script.h"
 
 #include <fmt/format.h>
@@ -77,7 +77,7 @@ std::string packageFor(FaultKind kind, const std::string& path)
         break;
     case FaultKind::Settings: entries[std::string(Settings::FileName) + "/" + carried] = content; break;
     case FaultKind::WrongKind:
-        entries["libqen.so"] = "\x7F" "ELF";
+        entries["libqen.so"] = "\177ELF";
         entries.try_emplace("InfoMap.csv", "hello,Hello\n");
         break;
     case FaultKind::Bomb: entries[carried] = std::string(BombBytes, '\0'); break;
@@ -145,7 +145,8 @@ void HostileAftermath::check(GameLog& log) const
     for (const auto& entry : fs::recursive_directory_iterator(Files::writableDir())) {
         const std::string name = entry.path().filename().string();
         if (!entry.is_regular_file() || !(isOwnFile(name) || packaged.contains(name)))
-            throw Failure(fmt::format("the game's folder holds {}, which no real package carries", entry.path().string()));
+            throw Failure(
+                fmt::format("the game's folder holds {}, which no real package carries", entry.path().string()));
         if (isOwnFile(name) && Files::read(entry.path().string()).value_or("").find(ForgedMark) != std::string::npos)
             throw Failure(fmt::format("a package has written the game's own {}", name));
         if (entry.file_size() > PackageLimits().entryBytes && name != DownloaderFile::Download)
