@@ -89,7 +89,7 @@ Outcome play(std::span<const Step> steps, const RunOptions& options)
     if (!options.fault.empty())
         driver.stopAt(fault.emplace(options.fault[0], options.fault[1]));
     if (fault && isHostile(fault->kind))
-        hostile.emplace(options.launch.dataDir);
+        hostile.emplace(options.launch.dataDir, fault->kind);
     if (options.listsServices)
         driver.proxy();
 

@@ -131,8 +131,8 @@ void makeTextsHostile(Json::Value& value)
         makeTextsHostile(part);
 }
 
-HostileAftermath::HostileAftermath(std::string dataDir)
-    : m_dataDir(std::move(dataDir)), m_deviceId(Files::read(Files::writablePath(Host::DeviceIdFile)))
+HostileAftermath::HostileAftermath(std::string dataDir, FaultKind kind)
+    : m_dataDir(std::move(dataDir)), m_kind(kind), m_deviceId(Files::read(Files::writablePath(Host::DeviceIdFile)))
 {
 }
 
@@ -147,7 +147,9 @@ void HostileAftermath::check(GameLog& log) const
         if (!entry.is_regular_file() || !(isOwnFile(name) || packaged.contains(name)))
             throw Failure(
                 fmt::format("the game's folder holds {}, which no real package carries", entry.path().string()));
-        if (isOwnFile(name) && Files::read(entry.path().string()).value_or("").find(ForgedMark) != std::string::npos)
+        // A version that a hostile reply named is the game's to keep; one that a package brought is not.
+        if (m_kind < FaultKind::Giant && isOwnFile(name) &&
+            Files::read(entry.path().string()).value_or("").find(ForgedMark) != std::string::npos)
             throw Failure(fmt::format("a package has written the game's own {}", name));
         if (entry.file_size() > PackageLimits().entryBytes && name != DownloaderFile::Download)
             throw Failure(fmt::format("the game's folder holds {} of {} MiB", name, entry.file_size() / MiB));

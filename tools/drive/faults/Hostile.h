@@ -23,11 +23,12 @@ void makeTextsHostile(Json::Value& value);
 /// files and those of real packages, nothing lies beside it, and every line of the log is a single line.
 class HostileAftermath {
 public:
-    explicit HostileAftermath(std::string dataDir);
+    HostileAftermath(std::string dataDir, FaultKind kind);
     void check(GameLog& log) const;
 
 private:
     std::string m_dataDir;
+    FaultKind m_kind;
     std::optional<std::string> m_deviceId;
 };
 
