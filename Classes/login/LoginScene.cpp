@@ -193,9 +193,10 @@ void LoginScene::logIn(Request request)
 void LoginScene::onLoggedIn(const Reply& reply)
 {
     closeFailureAlert();
+    // A session that no request can carry has ended before it began: the player logs in afresh.
     if (!fitsInRequests(reply.data().asString())) {
         m_loggingIn = false;
-        return showAlertDialog("login failed!", AlertOk);
+        return showAlertDialog(text("relogin31"), AlertRelogin);
     }
     game().setSid(reply.data().asString());
     Request::get(areaQuery("last") + "&ctid=" + GamePlatform::getTestAreaID())

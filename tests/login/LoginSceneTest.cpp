@@ -4,6 +4,7 @@
 #include "core/platform/Host.h"
 #include "core/platform/LoginData.h"
 #include "data/Deployment.h"
+#include "data/InfoMap.h"
 #include "engine/io/Json.h"
 #include "engine/net/HttpClient.h"
 #include "tests/support/LoopbackServer.h"
@@ -212,7 +213,7 @@ TEST_F(LoginTest, ASessionIdThatNoRequestCouldCarryEndsTheLogin)
         enterLogin();
         deliver();
         EXPECT_EQ(m_lastAreaQueries, queries) << session;
-        EXPECT_EQ(alertText(), queries == 0 ? "login failed!" : "") << session;
+        EXPECT_EQ(alertText(), queries == 0 ? text("relogin31") : "") << session;
         scenes().replaceScene("Screen");
         deliver();
     }
