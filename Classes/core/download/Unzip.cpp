@@ -118,6 +118,13 @@ public:
 
     bool install()
     {
+        // A folder where a file is to go, perhaps one that the package itself holds, would stop the renames midway.
+        const auto isFolder = [](const std::string& path) {
+            std::error_code ignored;
+            return fs::is_directory(path, ignored);
+        };
+        if (std::ranges::any_of(m_drafts, isFolder))
+            return false;
         std::error_code error;
         while (!m_drafts.empty() && !error) {
             fs::rename(m_drafts.back() + std::string(DraftEnding), m_drafts.back(), error);

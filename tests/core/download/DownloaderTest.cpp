@@ -266,11 +266,17 @@ TEST_F(Downloader, ADamagedPackageReplacesNoneOfTheInstalledFiles)
     std::string zip = *Files::read(servedPath("chart"));
     zip[zip.find("new chart, damaged")] = 'f';
     Files::write(servedPath("chart"), zip);
+    // A file, and a folder of the same name with a file in it.
+    serve("clash", {{"a.notes", "new chart"}, {"c.notes", "new chart"}, {"c.notes/d.notes", "new chart"}});
 
-    EXPECT_THAT(run({task("chart", "7", FileKind::Chart)}), ElementsAre(UnpackFailed));
-    EXPECT_EQ(installed("a.notes"), "old chart");
-    EXPECT_EQ(installed("b.notes"), "old chart");
-    EXPECT_EQ(std::distance(fs::directory_iterator(Files::writableDir()), {}), 3) << "the download and two charts";
+    for (const char* package : {"chart", "clash"}) {
+        EXPECT_THAT(run({task(package, "7", FileKind::Chart)}), ElementsAre(UnpackFailed));
+        EXPECT_EQ(installed("a.notes"), "old chart");
+        EXPECT_EQ(installed("b.notes"), "old chart");
+        const auto files = std::ranges::count_if(fs::recursive_directory_iterator(Files::writableDir()),
+                                                 [](const auto& entry) { return entry.is_regular_file(); });
+        EXPECT_EQ(files, 3) << "the download and two charts";
+    }
 }
 
 TEST_F(Downloader, ReportsProgressAndCanBeCancelledMidway)
