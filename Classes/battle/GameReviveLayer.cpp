@@ -52,7 +52,7 @@ void GameReviveLayer::onEnter()
     setOpacity(Opaque);
     Sound::playEffect("ef_combat_failed.mp3");
     m_ui = add<Layout>("ui_layout_pop_gamerevive/ui_layout_pop_gamerevive.json");
-    m_ui->setText("LabelAtlas_1571", tables().intSetting("diaRevive"));
+    m_ui->setText("LabelAtlas_1571", tables().setting("diaRevive"));
     m_ui->onTap("ui_btn_text_revive", [this] { close(BattlePopCode::Revive); });
     m_ui->onTap("ui_btn_text_give_up", [this] { close(BattlePopCode::GiveUp); });
 

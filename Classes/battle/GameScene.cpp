@@ -51,6 +51,21 @@ void preloadArmature(std::string_view name)
         preloadPictures(movement->root);
 }
 
+/// The song that the tutorial battle plays, which comes with the game.
+constexpr std::string_view PackagedSong = "xs_1_naturaldecadence.ogg";
+
+/// A packaged song is played, as every downloaded one is, from the writable directory: it is copied there byte for
+/// byte, unless the copy is there already. Where that fails, it is played where it is.
+std::string playableCopy(std::string_view name)
+{
+    const std::string copy = Files::writablePath(name);
+    const std::optional<std::string> packaged = Files::read(Files::resourcePath(name));
+    if (!packaged || Files::read(copy) == packaged || Files::write(copy, *packaged))
+        return packaged ? copy : Files::resourcePath(name);
+    Log::warning("could not copy {}", name);
+    return Files::resourcePath(name);
+}
+
 } // namespace
 
 void GameScene::init()
@@ -110,7 +125,7 @@ void GameScene::onExit()
 std::optional<Chart> GameScene::parseNoteFile()
 {
     std::string chartPath = Files::resourcePath("xs_1_naturaldecadence_easy.notes");
-    m_songPath = Files::resourcePath("xs_1_naturaldecadence.ogg");
+    m_songPath = playableCopy(PackagedSong);
     if (!enterArg().isNull()) {
         const auto args = BattleEnterArgs::of(enterArg());
         chartPath = Files::writablePath(args.chart + ".notes");

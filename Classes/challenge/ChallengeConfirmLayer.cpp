@@ -28,10 +28,12 @@ constexpr int NoRevivesLeft = 1910;
 void ChallengeConfirmLayer::onEnter()
 {
     scheduleOnce(RequestDelay, [this] {
-        Request("battle.info").send(this, [this](const Reply& reply) {
+        // A refusal is told in a toast: Retry would only be refused again.
+        const auto onInfo = [this](const Reply& reply) {
             build();
             updateInfo(reply.data());
-        });
+        };
+        Request("battle.info").send(this, onInfo, AlertCodes);
     });
 }
 

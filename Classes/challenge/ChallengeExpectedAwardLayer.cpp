@@ -28,9 +28,12 @@ void ChallengeExpectedAwardLayer::showRow(Widget& row, int index) const
 {
     const BattleDrop& floor = tables().m_battleDropMap[index + 1];
     const int vipBonus = tables().m_vipInfoMap[player().attribute("vip").asInt()].battleCoins;
-    const int coins = towerCoins(floor, player().attribute("level").asInt(), vipBonus);
-    std::vector<SubItem> prizes{{ItemType::Coins, SubItem::NoCode, coins}};
-    prizes.insert(prizes.end(), std::max(floor.dropsNum, 0), {ItemType::Placeholder, SubItem::NoCode, 1});
+    Json::Value prizes(Json::arrayValue);
+    Json::Value coins = PublicUtility::getJsonBySbuItem({ItemType::Coins, SubItem::NoCode, 0});
+    coins["count"] = towerCoins(floor, player().attribute("level").asInt(), vipBonus);
+    prizes.append(coins);
+    for (int drop = 0; drop < floor.dropsNum; ++drop)
+        prizes.append(PublicUtility::getJsonBySbuItem({ItemType::Placeholder, SubItem::NoCode, 1}));
 
     row.setText("ui_rank_num", text("activity_rank_num3", floor.plies));
     mountRewards(row, "pnl_reward%d", prizes);

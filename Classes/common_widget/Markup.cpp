@@ -68,14 +68,6 @@ std::vector<MarkupSegment> checkColorMark(std::string_view text)
     return segments;
 }
 
-void setMarkup(Label& label, std::string_view text)
-{
-    std::vector<MarkupSegment> segments = checkColorMark(text);
-    for (MarkupSegment& segment : segments)
-        std::ranges::replace(segment.text, '\r', '\n');
-    showSegments(label, segments);
-}
-
 void showSegments(Label& label, std::span<const MarkupSegment> segments)
 {
     std::vector<TextSpan> spans;

@@ -16,8 +16,7 @@ struct MarkupSegment {
 /// Cuts a text at its colour marks. A mark that the end of the text cuts off is dropped.
 std::vector<MarkupSegment> checkColorMark(std::string_view text);
 
-/// Shows a marked-up text in a plain label, such as one of a layout, which goes on wrapping, aligning and shrinking it.
-void setMarkup(Label& label, std::string_view text);
+/// Gives a label the segments as its spans; those that blink keep blinking until the label has another text.
 void showSegments(Label& label, std::span<const MarkupSegment> segments);
 
 } // namespace qen

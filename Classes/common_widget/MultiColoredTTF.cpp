@@ -31,8 +31,15 @@ std::size_t countedLength(std::string_view text, float roomInEms, bool takesOneA
 } // namespace
 
 MultiColoredTTF::MultiColoredTTF(std::string text, float fontSize, Size box, TextAlign align)
-    : m_text(std::move(text)), m_fontSize(fontSize), m_box(box), m_align(align)
+    : m_text(std::move(text)), m_style{.size = fontSize}, m_fontSize(fontSize), m_box(box), m_align(align)
 {
+}
+
+void MultiColoredTTF::setStyle(const TextStyle& style)
+{
+    m_style = style;
+    m_style.size = m_fontSize;
+    setColoredString(m_text);
 }
 
 void MultiColoredTTF::setColoredString(std::string text)
@@ -85,7 +92,7 @@ std::size_t MultiColoredTTF::fittingLength(std::string_view text, const Line& li
 
 void MultiColoredTTF::addPiece(const MarkupSegment& piece, Line& line)
 {
-    const auto label = add<Label>("", TextStyle{.size = m_fontSize});
+    const auto label = add<Label>("", m_style);
     showSegments(*label, {&piece, 1});
     if (line.labels.empty() && isAscii(piece.text.front()) && m_align != TextAlign::Center)
         line.indent = m_fontSize * AsciiIndent;
@@ -102,6 +109,33 @@ void MultiColoredTTF::finishLine(const Line& line) const
         return;
     for (const NodePtr& label : line.labels)
         label->setX(label->position().x - (m_align == TextAlign::Center ? line.width / 2 : line.width));
+}
+
+void showMarkup(Label& place, std::string_view text)
+{
+    constexpr int MarkupTag = 0x4d54;
+    place.setText("");
+    place.removeChildByTag(MarkupTag);
+    // Without a width of its own the label does not wrap: only line ends start a new line.
+    constexpr float Unbounded = 100'000;
+    const Size box = place.box();
+    const float fontSize = place.style().size;
+    const auto lines = make<MultiColoredTTF>(std::string(text), fontSize,
+                                             Size{box.width > 0 ? box.width : Unbounded, fontSize}, place.align());
+    lines->setStyle(place.style());
+    const float height = lines->laidOutSize().height;
+    if (box.height <= 0)
+        place.setBox({box.width, height});
+
+    const float room = place.size().height - height;
+    const float share = place.verticalAlign() == VerticalAlign::Top      ? 0
+                        : place.verticalAlign() == VerticalAlign::Middle ? 0.5F
+                                                                         : 1;
+    const float top = place.size().height - room * share;
+    const float width = box.width > 0 ? box.width : 0;
+    const float x = place.align() == TextAlign::Left ? 0 : place.align() == TextAlign::Center ? width / 2 : width;
+    lines->setPosition(x, top - fontSize / 2);
+    place.addChild(lines, 0, MarkupTag);
 }
 
 std::string MultiColoredTTF::shownText() const

@@ -13,6 +13,8 @@ public:
     void init() override { setColoredString(m_text); }
 
     void setColoredString(std::string text);
+    /// Outline, weight and tints for every piece; the size stays the one given.
+    void setStyle(const TextStyle& style);
     /// The box's width, and the height of all lines.
     Size laidOutSize() const { return m_laidOutSize; }
     /// Without the marks.
@@ -33,10 +35,15 @@ private:
     void finishLine(const Line& line) const;
 
     std::string m_text;
+    TextStyle m_style;
     float m_fontSize;
     Size m_box;
     TextAlign m_align;
     Size m_laidOutSize;
 };
+
+/// Shows a marked-up text in the place of a layout's label, as a MultiColoredTTF in the label's font, colour, width
+/// and alignment. A label whose height follows its text grows to hold all the lines.
+void showMarkup(Label& place, std::string_view text);
 
 } // namespace qen

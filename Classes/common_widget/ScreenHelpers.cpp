@@ -128,6 +128,20 @@ void bob(Node& arrow, float rise)
     static_cast<Bobber&>(*arrow.childByTag(Bobber::Tag)).start(rise);
 }
 
+void lightWhilePressed(ImageWidget& picture, const Widget& row)
+{
+    constexpr auto Key = "lit";
+    constexpr auto Plain = "all_ui_layout_res/share_ui_ctn_point_big_zc.png";
+    constexpr auto Lit = "all_ui_layout_res/share_ui_ctn_point_big_ax.png";
+    picture.setPicture(Plain);
+    picture.unschedule(Key);
+    picture.scheduleEveryFrame(Key, [&picture, weakRow = std::weak_ptr(share(row)), lit = false](float) mutable {
+        const auto shown = weakRow.lock();
+        if (const bool pressed = shown && shown->isPressed(); pressed != std::exchange(lit, pressed))
+            picture.setPicture(pressed ? Lit : Plain);
+    });
+}
+
 void addMoreArrows(ScrollPane& list)
 {
     constexpr float Margin = 18;

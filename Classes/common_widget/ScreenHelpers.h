@@ -11,6 +11,9 @@ void slideIn(Node& row, int rank, float distance);
 /// Makes an arrow bob for ever, first by `rise` points upwards. Calling it again restarts it from its resting place.
 void bob(Node& arrow, float rise = 4);
 
+/// A list row's own picture: the plain one, and the lit one while the row is held down.
+void lightWhilePressed(ImageWidget& picture, const Widget& row);
+
 /// Arrows at a vertical list's top and bottom edge that show while there is more beyond that edge.
 void addMoreArrows(ScrollPane& list);
 

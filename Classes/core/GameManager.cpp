@@ -21,6 +21,8 @@ namespace {
 constexpr std::size_t TextureBudget = std::size_t{140} << 20;
 constexpr float TextureHeadroom = 0.1F;
 constexpr std::chrono::seconds ConnectTimeout{10};
+/// The time of the system part that stands until the first is built: 1 January 2015, 00:00 UTC.
+constexpr std::int64_t DefaultPartTimeMs = 1'420'070'400'000;
 
 /// Nonsense must not wipe the hero: the new attributes are an object, with no text or list where a number was.
 bool canReplace(JsonView known, JsonView fresh)
@@ -43,6 +45,7 @@ void GameManager::initialize(const std::function<void()>& registerScreens)
     TextureCache::getInstance().setBudget(TextureBudget, TextureHeadroom);
     LoginData::getInstance().init();
     m_sid = Deployment::getInstance().defaultSessionId;
+    m_sysPostData = signedPart(DefaultPartTimeMs);
     HttpClient::getInstance().setConnectTimeout(ConnectTimeout);
     setMusicOn(true);
     setEffectOn(true);

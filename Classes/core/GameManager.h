@@ -67,6 +67,8 @@ public:
     void setGameEntry(GameEntry entry) { m_gameEntry = std::move(entry); }
     /// The time, its check value and the session id. Every body needs a fresh one.
     const std::string& getSysPostData();
+    /// The one built last; before any, a default one of a time long past.
+    const std::string& sysPostData() const { return m_sysPostData; }
     /// The signed body of a service that takes no parameters of its own.
     std::string getAddressPostStr(std::string_view service);
 
@@ -89,6 +91,8 @@ public:
 private:
     void offerRetry(const std::string& reason, const CustomHttpRequest& failed);
     void showRejection(int code, const CustomHttpRequest& request);
+
+    std::string signedPart(std::int64_t timeMs) const;
 
     std::string m_sid;
     /// The system part most recently built.

@@ -7,10 +7,10 @@
 
 namespace qen {
 
-/// `vipBonus` is in thousandths.
-inline int towerCoins(const BattleDrop& floor, int level, int vipBonus)
+/// `vipBonus` is in thousandths. The fraction goes only where the coins are granted or drawn.
+inline double towerCoins(const BattleDrop& floor, int level, int vipBonus)
 {
-    return static_cast<int>(floor.coins * (2.5 * std::pow(level, 1.05) + 100) * (1 + vipBonus / 1000.0));
+    return floor.coins * (2.5 * std::pow(level, 1.05) + 100) * (1 + vipBonus / 1000.0);
 }
 
 } // namespace qen

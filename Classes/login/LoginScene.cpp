@@ -26,6 +26,10 @@
 namespace qen {
 namespace {
 
+constexpr std::array AreaButtons{"pnl_server/btn_change", "pnl_server/btn_enter"};
+/// The seconds that one step of the title's timeline lasts.
+constexpr float TitleUnitTime = 0.106F;
+
 /// What this screen's alerts answer with.
 enum class Answer { OpenUpdate = 1301, GoOn = 1302, DownloadAgain = 1303 };
 
@@ -80,9 +84,12 @@ void LoginScene::onEnter()
 {
     Sound::playMusic("mu_bg_operator.mp3", Sound::Repeat::Loop);
     m_ui = add<Layout>("ui_layout_register_login/ui_layout_login.json");
-    m_ui->playTimeline("Animation0");
+    m_ui->playTimeline("Animation0", 1 / TitleUnitTime);
     m_ui->onTap("pnl_server/btn_change", [this] { openAreaList(); });
     m_ui->onTap("pnl_server/btn_enter", [this] { enterArea(); });
+    // The area buttons wait for the area that the server suggests.
+    for (const char* button : AreaButtons)
+        m_ui->node(button).setTouchEnabled(false);
     setTouchEnabled(false);
 
     m_loggingIn = m_busy = false;
@@ -211,6 +218,8 @@ void LoginScene::onLastArea(const Reply& reply)
         m_suggestedArea = (lastArea.isObject() ? lastArea : reply.data()["topArea"]).value();
         chooseArea(m_suggestedArea);
         m_ui->show("pnl_server");
+        for (const char* button : AreaButtons)
+            m_ui->node(button).setTouchEnabled(true);
         m_ui->hide("ui_img_bg_enter");
         setTouchEnabled(false);
         showTitle();

@@ -45,6 +45,8 @@ public:
     void setBox(Size box);
     Size box() const { return m_box; }
     void setAlign(TextAlign align, VerticalAlign vertical = VerticalAlign::Middle);
+    TextAlign align() const { return m_align; }
+    VerticalAlign verticalAlign() const { return m_verticalAlign; }
     /// Without wrapping only line feeds start a new line.
     void setWrapping(bool wrapping);
 

@@ -135,7 +135,8 @@ bool isCurrent(Call& call, const Climb& climb, const Fight& fight)
 std::vector<SubItem> rollPrizes(Hero& hero, int floor, const PointBase& stage)
 {
     const BattleDrop& drop = hero.tables.m_battleDropMap[floor];
-    std::vector<SubItem> prizes{some(ItemType::Coins, towerCoins(drop, hero.level(), hero.vipInfo().battleCoins))};
+    std::vector<SubItem> prizes{
+        some(ItemType::Coins, static_cast<int>(towerCoins(drop, hero.level(), hero.vipInfo().battleCoins)))};
     const std::vector<SubItem>& items = hero.tables.m_monsterMap[stage.monster].drops;
     for (int left = drop.dropsNum + hero.vipInfo().battleDrop; left > 0 && !items.empty(); --left)
         prizes.push_back(hero.random.pick(items));

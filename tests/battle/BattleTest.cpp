@@ -200,6 +200,8 @@ TEST_F(BattleTest, AReviveCostsDiamondsAndGoesOnWithTheNextRound)
     const int diamonds = player().attribute("cny").asInt();
     const Battle& battle = start();
     driver.until("GameReviveLayer", 100);
+    // The price stands as the settings write it.
+    EXPECT_EQ(Stage::textOf(Stage::find("LabelAtlas_1571").at(0)), tables().setting("diaRevive"));
 
     driver.run("server down");
     driver.tap("ui_btn_text_revive");

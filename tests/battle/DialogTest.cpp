@@ -1,6 +1,8 @@
 // The dialogues of the story and the stages, from a table of the test's own.
 #include "battle/story/DialogLayer.h"
+#include "core/GameManager.h"
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Settings.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/TemporaryDirectory.h"
@@ -15,8 +17,10 @@ protected:
         Files::setWritableDir(m_home.path());
         Settings::setString("nickname", "Mira");
         Settings::setInt("sex", 0);
+        player()["attribute"] = parseJson(R"({"nickname": "Nova", "sex": 1})").value();
         Files::write(Files::writablePath("Dialogs.csv"),
                      "Key,Left,Right,Line,Side\n"
+                     "60000000_0,player,,Here comes player.,1\n"
                      "60000001_0,player,,\"Is the player here? Yes, player is.\",1\n"
                      "60000001_0,,,Nobody at all.,0\n"
                      "60000001_1,,monster/buzzbit.png,Bzzt.,0\n");
@@ -53,11 +57,10 @@ TEST_F(DialogTest, ShowsOnlyTheSpeakerAndNamesTheHeroWhereverTheLineSaysPlayer)
 {
     open("60000001_0");
     // The right portrait is empty, so the left one speaks whatever the side says.
-    EXPECT_EQ(line(), "Is the Mira here? Yes, Mira is.");
+    EXPECT_EQ(line(), "Is the Nova here? Yes, Nova is.");
     EXPECT_TRUE(shows("ui_img_left"));
     EXPECT_FALSE(shows("ui_img_right"));
-    EXPECT_EQ(layoutIn("DialogLayer").image("ui_img_left").picture().name,
-              "ui_layout_register_login/register_girl.png");
+    EXPECT_EQ(layoutIn("DialogLayer").image("ui_img_left").picture().name, "ui_layout_register_login/register_boy.png");
 
     next();
     EXPECT_EQ(line(), "Nobody at all.");
@@ -68,6 +71,14 @@ TEST_F(DialogTest, ShowsOnlyTheSpeakerAndNamesTheHeroWhereverTheLineSaysPlayer)
     EXPECT_FALSE(isOpen("DialogLayer"));
     ASSERT_EQ(m_screen->results.size(), 1U);
     EXPECT_EQ(m_screen->results[0], BattlePopCode::OpeningDialogueOver);
+}
+
+TEST_F(DialogTest, TheTutorialsDialoguesNameTheHeroAsTheDeviceRemembersIt)
+{
+    open("60000000_0");
+    EXPECT_EQ(line(), "Here comes Mira.");
+    EXPECT_EQ(layoutIn("DialogLayer").image("ui_img_left").picture().name,
+              "ui_layout_register_login/register_girl.png");
 }
 
 TEST_F(DialogTest, TheClosingDialogueAnswersWithItsOwnCode)

@@ -82,6 +82,18 @@ TEST_F(ResultsTest, APoorWinOpensOnlyTheFirstChestAndTheVips)
     run({"insync", "tap ui_btn_ok", "until HomeLayer"});
 }
 
+TEST_F(ResultsTest, OneShowerOfHexagonsFallsOverTheWholeReport)
+{
+    finish("point.prepare", 60000001, 0);
+    const NodePtr scene = Stage::find("AccountScene").at(0);
+    const NodePtr hexagons = scene->childByTag(1002);
+    ASSERT_NE(hexagons, nullptr);
+    EXPECT_EQ(hexagons->zOrder(), 1000);
+    for (const NodePtr& child : scene->children())
+        EXPECT_TRUE(child == hexagons || child->zOrder() < hexagons->zOrder());
+    run({"tap ui_btn_ok", "until HomeLayer"});
+}
+
 TEST_F(ResultsTest, TheScoreChallengeHasNeitherChestsNorBonusGold)
 {
     finish("challenge.prepare", 63000001, 7);

@@ -76,16 +76,24 @@ TEST_F(Markup, EndsOnAnyBytes)
     }
 }
 
-TEST_F(Markup, APlainLabelBlinksUntilItGetsAnotherText)
+TEST_F(Markup, ALayoutsLabelHoldsItsMarkupAsOneLabelOfLinesThatGrowsIt)
 {
-    const auto label = m_scene->add<Label>();
-    setMarkup(*label, "a[#ff0000][*]b");
-    EXPECT_EQ(label->text(), "ab");
-    EXPECT_TRUE(label->hasActions());
-    label->setText("ab");
-    wait(0.1F);
-    setMarkup(*label, "c");
-    EXPECT_FALSE(label->hasActions());
+    const auto place = m_scene->add<Label>("old", TextStyle{.size = 20, .outline = 2});
+    place->setBox({100, 0});
+    place->setAlign(TextAlign::Left, VerticalAlign::Top);
+    place->setColor(Color{56, 199, 255});
+    showMarkup(*place, "fire and [#ff0000][*]ice");
+    showMarkup(*place, "fire and [#ff0000][*]ice");
+
+    EXPECT_EQ(place->text(), "");
+    ASSERT_EQ(place->children().size(), 1U);
+    const auto* lines = dynamic_cast<const MultiColoredTTF*>(place->children().front().get());
+    ASSERT_NE(lines, nullptr);
+    // A word is never cut in half: the line breaks at its last space.
+    EXPECT_EQ(linesOf(*lines), (Texts{"fire and ", "ice"}));
+    EXPECT_EQ(place->size().height, lines->laidOutSize().height);
+    EXPECT_EQ(static_cast<const Label&>(*lines->children().front()).style().outline, 2);
+    EXPECT_TRUE(lines->children().back()->hasActions());
 }
 
 } // namespace

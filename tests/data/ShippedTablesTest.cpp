@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,26 @@ TEST_F(ShippedTablesTest, StagesLeadThroughTheirWorlds)
     }
     for (const PointActivity& stage : m_data.m_pointActivityMap)
         EXPECT_TRUE(m_data.m_mapActivityMap.contains(stage.map)) << stage.name;
+}
+
+// A world's story shows each figure once; a figure that comes back on a hard stage, a tower floor or a gig
+// comes back in a tone of its own.
+TEST_F(ShippedTablesTest, EveryStoryStageOfAWorldHasItsOwnFigure)
+{
+    std::map<int, std::set<std::string>> storyFigures;
+    std::set<std::string> story;
+    for (const PointNormal& stage : m_data.m_pointNormalMap) {
+        if (stage.type != PointType::Normal)
+            continue;
+        const std::string& figure = m_data.m_monsterMap[stage.monster].figure;
+        EXPECT_TRUE(storyFigures[stage.world].insert(figure).second) << stage.name << " shows " << figure << " again";
+        story.insert(figure);
+    }
+    for (const PointBase& stage : allStages()) {
+        if (stage.type != PointType::Normal) {
+            EXPECT_FALSE(story.contains(m_data.m_monsterMap[stage.monster].figure)) << stage.name;
+        }
+    }
 }
 
 TEST_F(ShippedTablesTest, MonstersAreArmedAndDropWhatIsPromised)

@@ -16,8 +16,8 @@ void fuzz(std::string_view input)
     const auto label = make<Label>();
     label->setBox(box);
     label->setAlign(align);
-    setMarkup(*label, input);
-    promise(label->text().size() == lines->shownText().size());
+    showMarkup(*label, input);
+    promise(label->children().size() == 1 && label->children().front()->shownText() == lines->shownText());
 }
 
 } // namespace qen

@@ -16,7 +16,7 @@ protected:
     {
         writeFile("server_global.csv", "name,meaning,type,value\nequipmentMaxAttach,,int,2\n");
         table("equipment.csv", "code,qlty,bodyPos,atk,baseAtk,updateCoins,updateMgps", {"7,3,0,10,3,100,10"});
-        table("equipment_update.csv", "level,atk,coins,mgps", {"2,1.5,1.5,2"});
+        table("equipment_update.csv", "level,atk,coins,mgps", {"2,1.5,1.5,2", "10,2,2,2"});
         table("equipment_attach.csv", "code,attach,updateLimit,levelLimit,atk,def,coins,equipment,stuffs",
               {"7,0,5,1,1.2,1.05,0,0,0", "7,1,8,10,1.3,1,500,1,{10:60:2}", "7,2,9,20,1.5,1,900,0,0"});
         table("almighty.csv", "code,itemType,qlty", {"31,2,3", "32,1,2", "33,1,3"});
@@ -49,6 +49,34 @@ TEST_F(ForgePlansTest, TheLevelLimitComesBeforeMelodyAndMelodyBeforeCoins)
     EXPECT_EQ(LevelUpPlan(piece(1, 5)).obstacle, "strengthen_level_not_enough");
     EXPECT_FALSE(LevelUpPlan(piece(1, 5)).full);
     EXPECT_TRUE(LevelUpPlan(piece(1, 9, 2)).full);
+}
+
+TEST_F(ForgePlansTest, AFullPieceIsCheckedForMoneyOnlyAndTheLastShortageIsTold)
+{
+    player()["attribute"]["level"] = 20;
+    EXPECT_EQ(LevelUpPlan(piece(1, 9, 2)).obstacle, "");
+    player()["attribute"]["coins"] = 0;
+    EXPECT_EQ(LevelUpPlan(piece(1, 9, 2)).obstacle, "strengthen_coins_not_enough");
+    EXPECT_EQ(GradeUpPlan(piece(1, 9, 2)).obstacle, "greadeup_coin_not_enough");
+    player()["attribute"]["coins"] = 900;
+    EXPECT_EQ(GradeUpPlan(piece(1, 9, 2)).obstacle, "");
+
+    // Coins, then the hero's level, then the materials: each shortage found overrides the one before.
+    player()["attribute"]["coins"] = 0;
+    player()["attribute"]["level"] = 10;
+    EXPECT_EQ(GradeUpPlan(piece(1, 8, 1)).obstacle, "level_not_enough");
+    player()["attribute"]["level"] = 20;
+    EXPECT_EQ(GradeUpPlan(piece(1, 8, 1)).obstacle, "greadeup_coin_not_enough");
+    EXPECT_EQ(GradeUpPlan(piece(1)).obstacle, "greadeup_item_not_enough");
+}
+
+TEST_F(ForgePlansTest, AMissingTwinIsShownWithTheFiguresOfItsRecord)
+{
+    const GradeUpPlan plan(piece(1));
+    ASSERT_FALSE(plan.materials.empty());
+    EXPECT_EQ(plan.materials.front().have, 0);
+    EXPECT_EQ(plan.materials.front().item["atk"].asInt(), 10);
+    EXPECT_EQ(plan.materials.front().item["level"].asInt(), 1);
 }
 
 TEST_F(ForgePlansTest, AGradeUpPrefersASpareTwinToAUniversalItem)
@@ -99,6 +127,12 @@ TEST_F(SkillRulesTest, AUniversalBookRaisesASkillButDoesNotTeachIt)
     EXPECT_TRUE(canAdvance(unknown));
     EXPECT_EQ(codeOf(bookFor(json("{'id': 5, 'code': '1001'}")).item), 21);
     EXPECT_FALSE(canAdvance(json("{'id': 5, 'code': '1002'}")));
+
+    // Of two stacks of the same book, the arrow goes by the last.
+    player()["skillBooks"].append(json("{'type': 2, 'code': '21', 'amount': 0}"));
+    EXPECT_FALSE(canAdvance(unknown));
+    std::swap(player()["skillBooks"][0], player()["skillBooks"][1]);
+    EXPECT_TRUE(canAdvance(unknown));
 }
 
 TEST_F(SkillRulesTest, TextsSkipTheFiguresThatASkillLacks)

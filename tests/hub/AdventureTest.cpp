@@ -16,6 +16,12 @@ TEST_F(NewHeroTest, FindsTheRingTheModesAndTheNextWorldLocked)
     run({"drag 500 500 200 500", "tap world_102", R"(until "not open yet")"});
 }
 
+TEST_F(NewHeroTest, ATowerThatRefusesItsFloorSaysSoWithoutOfferingRetry)
+{
+    hub().replaceLayer("ChallengeConfirmLayer", Value());
+    run({R"(until "error 507")", "wait 1", "absent SystemDialogLayer", "absent ui_btn_begin"});
+}
+
 TEST_F(NewHeroTest, OpensTheSecondWorldByWinningAllOfTheFirst)
 {
     constexpr int Maps = 3;

@@ -12,11 +12,14 @@
 #include "hub/tasks/Tasks.h"
 #include "tests/support/GameTest.h"
 
+#include <fmt/format.h>
+
 namespace qen::drive {
 namespace {
 
 using testing::ElementsAre;
 using testing::Field;
+using testing::SizeIs;
 
 TEST(TaskOrder, FinishedComeFirstThenByCodeAndOfEqualsTheLater)
 {
@@ -60,6 +63,40 @@ TEST_F(VeteranTest, APageOfMailIsAskedForOnce)
     run({"server up", R"(tap "Retry")", "state emailList.# 20"});
 }
 
+TEST_F(VeteranTest, EveryMailRowTellsWhetherItsItemsAreTaken)
+{
+    open("EmailLayer", {});
+    EXPECT_GT(Stage::find("ui_ctn_singleEmail").size(), 0U);
+    EXPECT_EQ(Stage::find("ui_img_accept").size(), Stage::find("ui_ctn_singleEmail").size());
+}
+
+TEST_F(VeteranTest, AMailRowIsLitWhileItIsHeld)
+{
+    open("EmailLayer", {});
+    ASSERT_FALSE(Stage::find("ui_img_email_barImg").empty());
+    const NodePtr bar = Stage::find("ui_img_email_barImg").at(0);
+    const auto picture = [&bar] { return static_cast<const ImageWidget&>(*bar).picture().name; };
+    EXPECT_EQ(picture(), "all_ui_layout_res/share_ui_ctn_point_big_zc.png");
+    const Vec2 middle = Stage::middleOf(*bar);
+    const std::string press = fmt::format("down 1 {} {}", middle.x, middle.y);
+    run({press.c_str(), "wait 0.1"});
+    EXPECT_EQ(picture(), "all_ui_layout_res/share_ui_ctn_point_big_ax.png");
+    // A finger that goes on to scroll the list lets go of the row.
+    const std::string slide = fmt::format("move 1 {} {}", middle.x, middle.y - 200);
+    run({slide.c_str(), "wait 0.1"});
+    EXPECT_EQ(picture(), "all_ui_layout_res/share_ui_ctn_point_big_zc.png");
+    run({"up 1"});
+}
+
+TEST_F(VeteranTest, ARankingLeftBehindIsNotShownAgainWithoutItsStage)
+{
+    open("RankingLayer", Value::array("60002001", "Rolling Foothills"));
+    run({"until ui_layout_rank_info:1"});
+    open("HomeLayer", {});
+    open("RankingLayer", {});
+    run({"absent ui_layout_rank_info"});
+}
+
 /// The server has granted these already, behind the back of the screen that offers them.
 TEST_F(VeteranTest, ARefusedClaimSaysWhyAndChangesNothing)
 {
@@ -98,7 +135,10 @@ TEST_F(VeteranTest, OnlyFinishedWorldsHaveASongPackAndNoSongComesTwice)
     const auto packs = DownloadLayer::createFileList(tables());
     const auto id = [](int code) { return Field(&DownloadLayer::LevelFile::id, code); };
     ASSERT_THAT(packs, ElementsAre(id(101), id(102), id(103), id(3)));
-    EXPECT_THAT(packs[0].songs, ElementsAre("neon_steps_ogg", "echo_alley_ogg", "midnight_metro_ogg"));
+    EXPECT_THAT(packs[0].songs, ElementsAre("neon_steps_ogg", "crosswalk_beat_ogg", "buskers_corner_ogg", "stage_door_ogg",
+                                            "fire_escape_ogg", "echo_alley_ogg", "turnstile_shuffle_ogg",
+                                            "third_rail_ogg", "midnight_metro_ogg"));
+    EXPECT_THAT(packs[3].songs, SizeIs(9));
 }
 
 TEST_F(VeteranTest, TheTowerRefusesAFullBag)

@@ -29,8 +29,8 @@ std::string reportOfFloor(const Client& client, int lead)
 
 TEST(TowerCoins, GrowWithLevelAndVipBonus)
 {
-    EXPECT_EQ(towerCoins({.coins = 100}, 10, 0), 12805);
-    EXPECT_EQ(towerCoins({.coins = 100}, 10, 200), 15366);
+    EXPECT_NEAR(towerCoins({.coins = 100}, 10, 0), 12805.04, 0.01);
+    EXPECT_NEAR(towerCoins({.coins = 100}, 10, 200), 15366.05, 0.01);
 }
 
 TEST_F(ChallengeTest, TheTowerIsClimbedToItsTopAndStartsAfresh)
@@ -42,7 +42,7 @@ TEST_F(ChallengeTest, TheTowerIsClimbedToItsTopAndStartsAfresh)
         const int coins = robin.attribute("coins");
         const std::string report = reportOfFloor(robin, 1);
         const Reply won = robin.call("battle.success", "{}", report);
-        EXPECT_EQ(won["player"]["coins"].asInt(), coins + towerCoins(floor, 20, vip.battleCoins));
+        EXPECT_EQ(won["player"]["coins"].asInt(), coins + static_cast<int>(towerCoins(floor, 20, vip.battleCoins)));
         EXPECT_EQ(won["drops"].size(), 1 + floor.dropsNum + vip.battleDrop);
         EXPECT_EQ(robin.call("battle.success", "{}", report).rc(), 506);
     }

@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "tests/support/TemporaryDirectory.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -12,7 +13,10 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <numeric>
+#include <set>
 
 namespace qen {
 namespace {
@@ -54,7 +58,19 @@ struct Chart {
         int reserved[9];
     } header;
     std::vector<Record> records;
+
+    /// Over the time from the first note to the last round mark, as the battle's bench counts them.
+    double notesPerSecond() const { return 1000.0 * header.noteCount / records.back().time; }
 };
+
+/// The chart of that name, unpacked from the songs the sandbox serves.
+Chart servedChart(const std::string& name)
+{
+    const TemporaryDirectory directory;
+    EXPECT_TRUE(unzip(Files::installDir() + "served/songs/" + name + ".zip", directory.path(), FileKind::Chart))
+        << name;
+    return Chart(directory.path() + name + ".notes");
+}
 
 class Recording {
 public:
@@ -174,13 +190,13 @@ TEST_P(ServedSong, HasAnEasyAndAHardChartThatFitIt)
         return directory.path() + name + extension;
     };
     const Recording song(unpack("_ogg", ".ogg"));
-    ASSERT_THAT(song.lengthMs(), AllOf(Ge(70'000), Le(110'000)));
+    ASSERT_THAT(song.lengthMs(), AllOf(Ge(90'000), Le(110'000)));
     EXPECT_THAT(song.peak(), AllOf(Ge(16'000), Le(32'000)));
 
-    for (const auto& [ending, fewest, most] : {std::tuple{"_easy", 130, 190}, {"_hard", 220, 330}}) {
+    for (const auto& [ending, fewest, most] : {std::tuple{"_easy", 1.1, 2.2}, {"_hard", 1.9, 4.1}}) {
         SCOPED_TRACE(ending);
         const Chart chart(unpack(ending, ".notes"));
-        EXPECT_THAT(chart.header.noteCount, AllOf(Ge(fewest), Le(most)));
+        EXPECT_THAT(chart.notesPerSecond(), AllOf(Ge(fewest), Le(most)));
         EXPECT_GE(std::ranges::count(chart.records, 2, &Record::noteCount), 4) << "chords";
         const auto hasHold = [](const Record& record) { return std::ranges::max(record.lanes) > 1; };
         EXPECT_GE(std::ranges::count_if(chart.records, hasHold), 4);
@@ -195,20 +211,171 @@ INSTANTIATE_TEST_SUITE_P(Songs, ServedSong, testing::ValuesIn(servedSongs()),
 
 TEST(ChallengeStages, KnowHowManyJudgementsTheirChartsHold)
 {
-    const TemporaryDirectory directory;
     int stages = 0;
     Row::forEach(Files::installDir() + "served/config/challenge_point.csv", [&](const Row& stage) {
         const std::string name(stage.cell("songKeyId"));
         SCOPED_TRACE(name);
-        ASSERT_TRUE(unzip(Files::installDir() + "served/songs/" + name + ".zip", directory.path(), FileKind::Chart));
         // A tap is judged once; a hold of value n at its start and at each of its n - 1 ticks.
         int judgements = 0;
-        for (const Record& record : Chart(directory.path() + name + ".notes").records)
+        for (const Record& record : servedChart(name).records)
             judgements += std::accumulate(record.lanes.begin(), record.lanes.end(), 0);
         EXPECT_EQ(std::to_string(judgements), stage.cell("judgements"));
         ++stages;
     });
     EXPECT_GT(stages, 0);
+}
+
+/// A chart's row of the table in docs/game.md: notes, holds, chords and notes a second.
+using Figures = std::array<std::string, 4>;
+
+Figures figuresOf(const Chart& chart)
+{
+    int holds = 0;
+    for (const Record& record : chart.records)
+        holds += static_cast<int>(std::ranges::count_if(record.lanes, [](int value) { return value > 1; }));
+    return {std::to_string(chart.header.noteCount), std::to_string(holds),
+            std::to_string(std::ranges::count(chart.records, 2, &Record::noteCount)),
+            fmt::format("{:.2f}", chart.notesPerSecond())};
+}
+
+/// The rows of the form | `name_easy` | 1 | 2 | 3 | 4.56 |.
+std::map<std::string, Figures> documentedCharts()
+{
+    std::map<std::string, Figures> charts;
+    std::ifstream document(Files::installDir() + "tests/game.md");
+    for (std::string line; std::getline(document, line);) {
+        std::vector<std::string> cells;
+        for (std::size_t bar = line.find('|'); bar != std::string::npos && bar + 1 < line.size();) {
+            const std::size_t next = line.find('|', bar + 1);
+            if (next == std::string::npos)
+                break;
+            std::string cell = line.substr(bar + 1, next - bar - 1);
+            std::erase(cell, ' ');
+            cells.push_back(cell);
+            bar = next;
+        }
+        if (cells.size() == 5 && cells[0].size() > 2 && cells[0].front() == '`' &&
+            (cells[0].ends_with("_easy`") || cells[0].ends_with("_hard`")))
+            charts[cells[0].substr(1, cells[0].size() - 2)] = {cells[1], cells[2], cells[3], cells[4]};
+    }
+    return charts;
+}
+
+TEST(SongFigures, TheGuideGivesThoseOfEveryBakedChart)
+{
+    const std::map<std::string, Figures> documented = documentedCharts();
+    std::set<std::string> baked;
+    for (const std::string& song : servedSongs()) {
+        for (const std::string& chart : {song + "_easy", song + "_hard"}) {
+            SCOPED_TRACE(chart);
+            baked.insert(chart);
+            const auto row = documented.find(chart);
+            ASSERT_NE(row, documented.end()) << "docs/game.md has no row for it";
+            EXPECT_EQ(row->second, figuresOf(servedChart(chart)));
+        }
+    }
+    for (const auto& [chart, figures] : documented)
+        EXPECT_TRUE(baked.contains(chart)) << chart << " is documented but not baked";
+}
+
+struct Stage {
+    int world;
+    int map;
+    std::string song;
+    double notesPerSecond;
+    int holds;
+    int chords;
+};
+
+/// The normal stages (type 1) or the hard ones (type 2) in the order of the table.
+std::vector<Stage> stagesOfType(int type)
+{
+    std::vector<Stage> stages;
+    Row::forEach(Files::installDir() + "served/config/point.csv", [&](const Row& row) {
+        if (row.number("type") != type)
+            return;
+        const Figures figures = figuresOf(servedChart(std::string(row.cell("songKeyId"))));
+        stages.push_back({row.number("world"), row.number("map"), std::string(row.cell("songId")),
+                          std::stod(figures[3]), std::stoi(figures[1]), std::stoi(figures[2])});
+    });
+    return stages;
+}
+
+/// Notes a second, holds and chords on average.
+using Averages = std::array<double, 3>;
+
+/// The averages of the stages grouped by the member given, in the order of its codes.
+std::vector<Averages> averagesBy(const std::vector<Stage>& stages, int Stage::*key)
+{
+    std::map<int, std::vector<const Stage*>> groups;
+    for (const Stage& stage : stages)
+        groups[stage.*key].push_back(&stage);
+    std::vector<Averages> averages;
+    for (const auto& [code, members] : groups) {
+        Averages sums{};
+        for (const Stage* stage : members)
+            sums = {sums[0] + stage->notesPerSecond, sums[1] + stage->holds, sums[2] + stage->chords};
+        averages.push_back({sums[0] / members.size(), sums[1] / members.size(), sums[2] / members.size()});
+    }
+    return averages;
+}
+
+/// Each group has more notes a second than the one before it, and with `alsoHoldsAndChords` more holds and chords.
+void expectRising(const std::vector<Averages>& averages, bool alsoHoldsAndChords)
+{
+    for (std::size_t i = 1; i < averages.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(averages[i][0], averages[i - 1][0]);
+        if (alsoHoldsAndChords) {
+            EXPECT_GT(averages[i][1], averages[i - 1][1]) << "holds";
+            EXPECT_GT(averages[i][2], averages[i - 1][2]) << "chords";
+        }
+    }
+}
+
+TEST(StorySongs, EachStageHasItsOwnAndTheyRiseMapByMapAndWorldByWorld)
+{
+    const std::vector<Stage> story = stagesOfType(1);
+    ASSERT_EQ(story.size(), 27U);
+    std::set<std::string> songs;
+    for (const Stage& stage : story)
+        EXPECT_TRUE(songs.insert(stage.song).second) << stage.song << " plays twice";
+    expectRising(averagesBy(story, &Stage::world), true);
+    for (const int world : {101, 102, 103}) {
+        SCOPED_TRACE(world);
+        std::vector<Stage> own;
+        std::ranges::copy_if(story, std::back_inserter(own), [&](const Stage& stage) { return stage.world == world; });
+        expectRising(averagesBy(own, &Stage::map), false);
+    }
+}
+
+TEST(HardStages, PlayDifferentSongsOfTheirWorldAndRiseWorldByWorld)
+{
+    const std::vector<Stage> story = stagesOfType(1);
+    const std::vector<Stage> hard = stagesOfType(2);
+    ASSERT_FALSE(hard.empty());
+    std::set<std::pair<int, std::string>> played;
+    for (const Stage& stage : hard) {
+        SCOPED_TRACE(stage.song);
+        EXPECT_TRUE(played.emplace(stage.world, stage.song).second) << "twice in its world";
+        const auto isOfItsWorld = [&](const Stage& normal) {
+            return normal.song == stage.song && normal.world + 100 == stage.world;
+        };
+        EXPECT_TRUE(std::ranges::any_of(story, isOfItsWorld));
+    }
+    expectRising(averagesBy(hard, &Stage::world), true);
+}
+
+TEST(ChallengeStages, NoTowerFloorPlaysTheSongOfTheFloorBelow)
+{
+    std::vector<std::string> floors;
+    Row::forEach(Files::installDir() + "served/config/challenge_point.csv", [&](const Row& stage) {
+        if (stage.number("type") == 1)
+            floors.emplace_back(stage.cell("songId"));
+    });
+    ASSERT_GT(floors.size(), 1U);
+    for (std::size_t i = 1; i < floors.size(); ++i)
+        EXPECT_NE(floors[i], floors[i - 1]) << "floor " << i + 1;
 }
 
 TEST(TutorialSong, TeachesEachHandAndFillsTheSkillBarInBothRounds)

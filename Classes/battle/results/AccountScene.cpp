@@ -21,8 +21,10 @@ namespace qen {
 namespace {
 
 constexpr const char* Effects = "ui_layout_account2";
-/// Beyond the right edge.
+/// Beyond the right edge, and over the whole report: one at a time.
 const Vec2 HexagonSource{770, 350};
+constexpr int HexagonTag = 1002;
+constexpr int HexagonZ = 1000;
 constexpr std::array GradeShines{"sguang", "ssguang", "sssguang"};
 
 constexpr float ControlGradeDelay = 0.65F;
@@ -77,7 +79,10 @@ void AccountScene::setContent(const Reply& reply)
 {
     m_reply = reply;
     ArmatureCache::getInstance().load("animations/anim_account2/ui_layout_account2.ExportJson");
-    add<ParticleSystem>("animations/anim_account2/liubianxing.plist")->setPosition(HexagonSource);
+    removeChildByTag(HexagonTag);
+    const auto hexagons = make<ParticleSystem>("animations/anim_account2/liubianxing.plist");
+    hexagons->setPosition(HexagonSource);
+    addChild(hexagons, HexagonZ, HexagonTag);
     m_ui = add<Layout>("ui_layout_account/ui_layout_account.json");
     m_ui->onTap("ui_btn_ok", [this] { leave(); });
     m_ui->button("ui_btn_ok").setActive(false);

@@ -1,6 +1,6 @@
 #include "battle/results/AssistEnd.h"
 
-#include "common_widget/Markup.h"
+#include "common_widget/MultiColoredTTF.h"
 #include "common_widget/PlayerHead.h"
 #include "core/GameManager.h"
 #include "core/Request.h"
@@ -32,6 +32,8 @@ void AssistEnd::onEnter()
 
     Layout& ui = *add<Layout>("all_ui_layout_res/ui_layout_assist_end.json");
     showPlayer(ui, assistant, {.vip = "ui_nb_vip", .level = "ui_text_level", .name = "ui_text_name"});
+    // Here only a sex of 1 is a boy's; any other is drawn as a girl.
+    ui.image("ui_img_head").setPicture(headPicture(assistant["sex"].asInt() == 1 ? 1 : 0));
     ui.setText("ui_num_fighting_power", mightText(assistant["fc"].asInt()));
     ui.setText("ui_text_patk", gainText(assistant["atk"].asInt()));
     ui.setText("ui_text_matk", gainText(assistant["matk"].asInt()));
@@ -39,7 +41,7 @@ void AssistEnd::onEnter()
     ui.setText("ui_text_mdef", gainText(assistant["mdef"].asInt()));
     ui.setText("ui_text_addpoint", gainText(cheersFor(assistant)));
     ui.setText("ui_text_totalpoint", player().attribute("fsp").asInt());
-    setMarkup(ui.label("ui_text_add_friend"), text("add_friend", assistant["nickname"].asString()));
+    showMarkup(ui.label("ui_text_add_friend"), text("add_friend", assistant["nickname"].asString()));
 
     ui.show("ui_btn_ok_0", isFriend);
     for (const char* offer : {"ui_text_add_friend", "ui_btn_ok", "ui_btn_cancel"})

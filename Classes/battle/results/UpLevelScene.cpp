@@ -33,7 +33,9 @@ Json::Value figuresIn(std::string_view section)
 
 void compare(Layout& ui, JsonView before, JsonView after)
 {
+    // The badge and its caption both show the level reached.
     ui.setText("ui_text_level_value", after["level"].asInt());
+    ui.setText("ui_text_level_up", text("player_head_level", after["level"].asInt()));
     for (const char* key : Figures) {
         ui.show(fmt::format("pnl_{}", key), before.has(key) && after.has(key));
         ui.setText(fmt::format("ui_text_{}_value", key), before[key].asInt());

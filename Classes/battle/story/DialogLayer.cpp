@@ -14,20 +14,21 @@ namespace {
 /// Stands for the hero, as a portrait and in a line.
 constexpr std::string_view Hero = "player";
 
-/// The story and the tutorial battle come before the player's data has been loaded.
-bool isHeroKnown()
+/// The story and the tutorial battle's dialogues may come before the player's data has been loaded: they name the
+/// hero by what the device remembers.
+bool isBeforeTheHero(std::string_view key)
 {
-    return player().section("attribute").isObject();
+    return key == "00000000_0" || key == "60000000_0" || key == "60000000_1";
 }
 
-std::string heroName()
+std::string heroName(std::string_view key)
 {
-    return isHeroKnown() ? player().attribute("nickname").asString() : Settings::getString("nickname");
+    return isBeforeTheHero(key) ? Settings::getString("nickname") : player().attribute("nickname").asString();
 }
 
-std::string heroPortrait()
+std::string heroPortrait(std::string_view key)
 {
-    const int sex = isHeroKnown() ? player().attribute("sex").asInt() : Settings::getInt("sex");
+    const int sex = isBeforeTheHero(key) ? Settings::getInt("sex") : player().attribute("sex").asInt();
     return sex == 0 ? "ui_layout_register_login/register_girl.png" : "ui_layout_register_login/register_boy.png";
 }
 
@@ -71,9 +72,9 @@ void DialogLayer::showNextLine()
     const DialogData& line = lines[m_nextLine++];
     const bool leftSpeaks = line.rightPortrait.empty() || (line.leftSpeaks && !line.leftPortrait.empty());
     const std::string& portrait = leftSpeaks ? line.leftPortrait : line.rightPortrait;
-    m_box->say(Utility::replaceSubString(line.text, Hero, heroName()),
+    m_box->say(Utility::replaceSubString(line.text, Hero, heroName(key)),
                leftSpeaks ? DialogueBox::Side::Left : DialogueBox::Side::Right,
-               portrait == Hero ? heroPortrait() : portrait);
+               portrait == Hero ? heroPortrait(key) : portrait);
 }
 
 } // namespace qen

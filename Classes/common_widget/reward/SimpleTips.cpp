@@ -1,6 +1,6 @@
 #include "common_widget/reward/SimpleTips.h"
 
-#include "common_widget/Markup.h"
+#include "common_widget/MultiColoredTTF.h"
 #include "common_widget/item/ItemCodes.h"
 #include "common_widget/item/Quality.h"
 #include "common_widget/reward/PublicUtility.h"
@@ -27,7 +27,7 @@ void SimpleTips::onEnter()
 
     constexpr float OneLine = 20;
     Label& description = ui->label("ui_fnt_desc");
-    setMarkup(description, text(fmt::format("item_{}_desc", static_cast<int>(type))));
+    showMarkup(description, text(fmt::format("item_{}_desc", static_cast<int>(type))));
     const float growth = description.size().height - OneLine;
     Node& frame = ui->node("ui_img_bg");
     frame.setSize({frame.size().width, frame.size().height + growth});

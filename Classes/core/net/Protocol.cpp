@@ -48,10 +48,15 @@ std::string_view withoutQuery(std::string_view url)
 
 const std::string& GameManager::getSysPostData()
 {
-    const std::string time = std::to_string(Utility::getUnixTime());
-    const std::string check = md5Of(time + Deployment::getInstance().signingKey).substr(CheckOffset, CheckLength);
-    m_sysPostData = fmt::format("time={}&check={}&sid={}", time, check, m_sid);
+    m_sysPostData = signedPart(Utility::getUnixTime());
     return m_sysPostData;
+}
+
+std::string GameManager::signedPart(std::int64_t timeMs) const
+{
+    const std::string time = std::to_string(timeMs);
+    const std::string check = md5Of(time + Deployment::getInstance().signingKey).substr(CheckOffset, CheckLength);
+    return fmt::format("time={}&check={}&sid={}", time, check, m_sid);
 }
 
 std::string GameManager::getAddressPostStr(std::string_view service)

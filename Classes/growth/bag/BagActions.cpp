@@ -26,6 +26,12 @@ void floatSaleGains(JsonView /*data*/)
     PublicUtility::showRewardsAnim({}, AllSaleGains);
 }
 
+/// Stacks sell for coins and melody only; a skill book's sale tells of powder too, as a piece of equipment's does.
+void floatStackGains(JsonView /*data*/)
+{
+    PublicUtility::showRewardsAnim({}, GainCoins | GainMgp);
+}
+
 void sortFragments()
 {
     player().sort(player()["fragments"], &DataManager::fragSortRule);
@@ -95,7 +101,8 @@ void BagLayer::sellStack(ItemAction action, const Json::Value& item, int amount)
             sortFragments();
         game().updatePlayerInfo(action == ItemAction::SellSkillBook ? data["player"] : data);
     };
-    send(requestFor(sale->service, item).param("amount", amount).apply(takeSold), floatSaleGains);
+    send(requestFor(sale->service, item).param("amount", amount).apply(takeSold),
+         action == ItemAction::SellSkillBook ? floatSaleGains : floatStackGains);
 }
 
 void BagLayer::equip(const Json::Value& item)

@@ -29,10 +29,10 @@ int grown(int growth, float levelFactor, int base, float gradeFactor)
     return static_cast<int>((static_cast<float>(growth) * levelFactor + static_cast<float>(base)) * gradeFactor);
 }
 
-/// A new piece of that kind, to show what is missing.
+/// A new piece of that kind with the figures of its record, to show what is missing.
 Json::Value samplePiece(const Equipment& record)
 {
-    const FigureValues figures = baseFiguresOf(record);
+    const FigureValues figures{record.atk, record.matk, record.def, record.mdef, record.hp};
     Json::Value sample;
     sample["type"] = static_cast<int>(ItemType::Equipment);
     sample["code"] = std::to_string(record.code);
@@ -79,31 +79,33 @@ LevelUpPlan::LevelUpPlan(JsonView piece)
     coins = scaled(record.updateCoins, step.coins);
     mgp = scaled(record.updateMgps, step.mgps);
 
-    if (level >= levelLimit)
-        obstacle = full ? "strengthen_max_level" : "strengthen_level_not_enough";
-    else if (!canPay(mgp, "mgp"))
-        obstacle = "strengthen_mgp_not_enough";
-    else if (!canPay(coins, "coins"))
-        obstacle = "strengthen_coins_not_enough";
+    // Each check below overrides the one before it: the last shortage found is the one the hero is told of.
+    if (!full && level >= levelLimit)
+        obstacle = "strengthen_level_not_enough";
+    if (obstacle.empty()) {
+        if (!canPay(coins, "coins"))
+            obstacle = "strengthen_coins_not_enough";
+        if (!canPay(mgp, "mgp"))
+            obstacle = "strengthen_mgp_not_enough";
+    }
 }
 
 GradeUpPlan::GradeUpPlan(JsonView piece)
     : full(hasHighestGrade(piece)), present(gradeOf(piece)), next(gradeOf(piece, full ? 0 : 1))
 {
-    if (full) {
-        obstacle = "forge_grade_full";
-        return;
-    }
     coins = next.coins;
-    materials = findStuffs(next.stuffs);
-    if (next.equipment)
-        materials.insert(materials.begin(), findCopy(piece));
+    if (!full) {
+        materials = findStuffs(next.stuffs);
+        if (next.equipment)
+            materials.insert(materials.begin(), findCopy(piece));
+    }
 
+    // As at the level-up, the last shortage found is the one the hero is told of.
+    if (!canPay(coins, "coins"))
+        obstacle = "greadeup_coin_not_enough";
     if (player().attribute("level").asInt() < next.levelLimit)
         obstacle = "level_not_enough";
-    else if (!canPay(coins, "coins"))
-        obstacle = "greadeup_coin_not_enough";
-    else if (isAnyShort(materials))
+    if (isAnyShort(materials))
         obstacle = "greadeup_item_not_enough";
 }
 
@@ -133,9 +135,10 @@ int recastPrice(JsonView piece)
     return vipInfo().rebirth != 0 ? 0 : gradeOf(piece).rebirthCny;
 }
 
-int dismantlingPrice()
+std::string dismantlingPrice()
 {
-    return vipInfo().dismantle != 0 ? 0 : tables().intSetting("suitDismantleCny");
+    // The setting is shown just as it is written.
+    return vipInfo().dismantle != 0 ? "0" : tables().setting("suitDismantleCny");
 }
 
 } // namespace qen

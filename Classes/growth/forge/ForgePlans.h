@@ -4,6 +4,7 @@
 #include "growth/Pieces.h"
 #include "growth/Workbench.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,7 @@ struct SuitPlan : Plan {
 FigureValues bonusOf(const EquipmentAttach& grade);
 /// In diamonds.
 int recastPrice(JsonView piece);
-int dismantlingPrice();
+/// As the settings write it.
+std::string dismantlingPrice();
 
 } // namespace qen

@@ -128,6 +128,8 @@ void StrengthenLayer::showPiece(JsonView piece, Widget& panel)
         showGradeUp(piece, panel);
     else
         panel.setText("ui_text_rec_cost", recastPrice(piece));
+    if (page() != StrengthenPage::Recast)
+        panel.setText("ui_nb_have_ms", player().attribute("mgp").asInt());
 }
 
 void StrengthenLayer::showLevelUp(JsonView piece, Widget& panel)
@@ -145,7 +147,6 @@ void StrengthenLayer::showLevelUp(JsonView piece, Widget& panel)
     showFull(panel, plan.full);
     showPrice(panel.label("ui_fnt_cost_coins"), plan.coins, "coins", PriceColor);
     showPrice(panel.label("ui_fnt_cost_ms"), plan.mgp, "mgp", PriceColor);
-    panel.setText("ui_nb_have_ms", player().attribute("mgp").asInt());
 }
 
 void StrengthenLayer::showGradeUp(JsonView piece, Widget& panel)

@@ -1,6 +1,6 @@
 #include "growth/forge/SuitLayer.h"
 
-#include "common_widget/Markup.h"
+#include "common_widget/MultiColoredTTF.h"
 #include "common_widget/item/Quality.h"
 #include "common_widget/reward/PublicUtility.h"
 #include "core/GameManager.h"
@@ -56,8 +56,8 @@ void SuitLayer::showPiece(JsonView piece, Widget& panel)
     const SuitPlan plan(piece);
     const int qlty = describeItem(piece).qlty;
     showQualityName(m_ui->label("ui_text_suit_name"), plan.name, qlty);
-    setMarkup(m_ui->label("lbl_suit_desc"), page() == SuitPage::Upgrade ? DataManager::getSuitUpdateDesc(qlty)
-                                                                        : DataManager::getSuitDesc(qlty, 1, false));
+    showMarkup(m_ui->label("lbl_suit_desc"), page() == SuitPage::Upgrade ? DataManager::getSuitUpdateDesc(qlty)
+                                                                         : DataManager::getSuitDesc(qlty, 1, false));
     m_ui->scroll("panel_attrs").fitContent();
     showMaterials(panel, plan.materials);
     showPrice(panel.label(fmt::format("ui_fnt_cost_coins_{}", m_page)), plan.coins, "coins", PriceColor);

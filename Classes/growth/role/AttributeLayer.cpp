@@ -122,7 +122,8 @@ void AttributeLayer::showSkill()
     const std::uint64_t id = player().attribute("skill").asUInt64();
     const IconTilePtr chosen = id == 0 ? nullptr : tileOf(player().findById("skills", id), IconClickMode::SkillTips);
     m_ui->mount("pnl_skill", chosen);
-    m_ui->show("ui_img_skill_ctn", !chosen);
+    // A chosen skill that the bag does not hold leaves the slot empty, and still closed.
+    m_ui->show("ui_img_skill_ctn", id == 0);
     showLock(m_ui->widget("ui_img_sk_lock"), SkillSlotLevel, heroLevel() < SkillSlotLevel);
 }
 

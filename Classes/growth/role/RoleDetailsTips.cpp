@@ -1,6 +1,6 @@
 #include "growth/role/RoleDetailsTips.h"
 
-#include "common_widget/Markup.h"
+#include "common_widget/MultiColoredTTF.h"
 #include "common_widget/ScreenHelpers.h"
 #include "core/GameManager.h"
 #include "data/StaticData.h"
@@ -25,7 +25,7 @@ void listEffects(ScrollPane& list, const Widget& pattern, JsonView values)
             continue;
         const int value = values[std::to_string(effect.type)].asInt();
         const WidgetPtr line = pattern.clone();
-        setMarkup(line->label("lbl_effect"), effect.format(effect.descColor, value));
+        showMarkup(line->label("lbl_effect"), effect.format(effect.descColor, value));
         line->image("img_active").setPicture(value == 0 ? "ui/star_off.png" : "ui/star_on.png");
         line->setOpacity(value == 0 ? IdleOpacity : Opaque);
         line->setY(y);

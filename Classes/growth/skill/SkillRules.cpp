@@ -59,7 +59,19 @@ Material bookFor(JsonView skill)
 
 bool canAdvance(JsonView skill)
 {
-    return tables().m_skillMap[codeOf(skill)].nextSkill != 0 && !bookFor(skill).isShort();
+    if (tables().m_skillMap[codeOf(skill)].nextSkill == 0)
+        return false;
+    // A bag may hold the book in more than one stack; the last of them tells.
+    const SkillCate& category = tables().m_skillCateMap[Skill::cateOf(codeOf(skill))];
+    JsonView books;
+    for (const JsonView stack : player().section("skillBooks")) {
+        if (codeOf(stack) == category.skillBook)
+            books = stack;
+    }
+    if (!books.isNull() && books["amount"].asInt() != 0)
+        return true;
+    const JsonView universal = findUniversal(ItemType::SkillBook, category.qlty);
+    return idOf(skill) != 0 && !universal.isNull() && universal["amount"].asInt() != 0;
 }
 
 std::string describeSkill(const Skill& skill)

@@ -1,6 +1,6 @@
 #include "growth/skill/SkillUpdateLayer.h"
 
-#include "common_widget/Markup.h"
+#include "common_widget/MultiColoredTTF.h"
 #include "common_widget/ScreenHelpers.h"
 #include "common_widget/item/Quality.h"
 #include "core/GameManager.h"
@@ -124,7 +124,7 @@ void SkillUpdateLayer::showFigures(const Skill& record, const Skill* next)
     m_ui->setText("ui_text_skill_require", record.triggerAmount);
     for (int type = 0; type < TriggerTypes; ++type)
         m_ui->show(fmt::format("ui_img_cast_type_{}", type), type == category.triggerType);
-    setMarkup(m_ui->label("text_effect_desc"), describeEffect(record, next));
+    showMarkup(m_ui->label("text_effect_desc"), describeEffect(record, next));
 
     m_ui->show("upgrade_info", next != nullptr);
     if (next) {

@@ -1,13 +1,13 @@
 #include "growth/tips/CardParts.h"
 
-#include "common_widget/Markup.h"
+#include "common_widget/MultiColoredTTF.h"
 
 namespace qen {
 
 void showDescription(Widget& card, Label& label, const std::string& description)
 {
     constexpr float OneLine = 20;
-    setMarkup(label, description);
+    showMarkup(label, description);
     const float growth = label.size().height - OneLine;
     for (const char* name : {"ui_img_bg", "ui_img_bg_n"}) {
         if (Node* frame = card.find(name))

@@ -1,6 +1,6 @@
 #include "growth/tips/EquipmentPages.h"
 
-#include "common_widget/Markup.h"
+#include "common_widget/MultiColoredTTF.h"
 #include "common_widget/ScreenHelpers.h"
 #include "common_widget/item/Quality.h"
 #include "common_widget/item/SoulTile.h"
@@ -80,9 +80,9 @@ void showSuitPage(Widget& page, JsonView item, const Equipment& record)
     const bool upgraded = item["suit"].asInt() == Suit::Upgraded;
     const std::string effects = DataManager::getSuitDesc(record.qlty, suitPiecesWorn(item, record), upgraded);
     Label& measure = page.label("row_suit/lbl_suit");
-    setMarkup(measure, effects);
+    showMarkup(measure, effects);
 
-    const auto fill = [effects](Widget& row, int) { setMarkup(row.label("lbl_suit"), effects); };
+    const auto fill = [effects](Widget& row, int) { showMarkup(row.label("lbl_suit"), effects); };
     const auto list = addList(page, {.panel = "pnl_suit_text",
                                      .row = "row_suit",
                                      .lineHeight = [height = measure.size().height](int) { return height; },

@@ -1,7 +1,7 @@
 #include "growth/tips/ItemGetListTips.h"
 
 #include "common_widget/GradePicture.h"
-#include "common_widget/Markup.h"
+#include "common_widget/MultiColoredTTF.h"
 #include "common_widget/ScreenHelpers.h"
 #include "common_widget/item/IconTile.h"
 #include "common_widget/item/ItemCodes.h"
@@ -146,7 +146,7 @@ void ItemGetListTips::showRow(Widget& row, int index) const
     row.show("lbl_note", !isStage);
     if (isStage)
         return showStage(row, stageOf(m_stages[index]));
-    setMarkup(row.label("lbl_note"), m_note);
+    showMarkup(row.label("lbl_note"), m_note);
     row.setTouchEnabled(false);
 }
 

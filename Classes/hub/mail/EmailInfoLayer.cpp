@@ -1,6 +1,6 @@
 #include "hub/mail/EmailInfoLayer.h"
 
-#include "common_widget/Markup.h"
+#include "common_widget/MultiColoredTTF.h"
 #include "common_widget/ScreenHelpers.h"
 #include "common_widget/reward/PublicUtility.h"
 #include "core/GameManager.h"
@@ -65,7 +65,7 @@ void EmailInfoLayer::setEmailContent(JsonView mail)
     const JsonView items = mail["rewards"];
     m_ui->setText("ui_txt_emailSubject", m_title);
     m_ui->setText("lbl_age", EmailLayer::getSubtractTime(mail["createTime"].asInt64()));
-    setMarkup(m_ui->label("Label_80"), mail["content"].asString());
+    showMarkup(m_ui->label("Label_80"), mail["content"].asString());
     mountRewards(*m_ui, "pnl_reward%d", items);
     m_ui->show("lbl_no_items", items.empty());
     showButtons(!items.empty() && !mail["isAccept"].asBool());

@@ -1,5 +1,6 @@
 #include "hub/mail/EmailLayer.h"
 
+#include "common_widget/ScreenHelpers.h"
 #include "common_widget/list/ListView.h"
 #include "core/GameManager.h"
 #include "core/Roles.h"
@@ -100,12 +101,12 @@ void EmailLayer::showMail(Widget& row, int index)
 {
     const JsonView mail = mails()[index];
     const bool isRead = mail["isRead"].asBool();
+    lightWhilePressed(row.image("ui_img_email_barImg"), row);
     row.setText("ui_txt_emailSubject", mail["title"].asString());
     row.setText("ui_txt_emailTime", getSubtractTime(mail["createTime"].asInt64()));
     row.image("ui_img_icon")
         .setPicture(isRead ? "all_ui_layout_res/email-yidu.png" : "all_ui_layout_res/email-weidu.png");
     row.show("ui_img_new", !isRead);
-    row.show("ui_img_accept", !mail["rewards"].empty());
     row.image("ui_img_accept")
         .setPicture(mail["isAccept"].asBool() ? "all_ui_layout_res/email_yiling.png"
                                               : "all_ui_layout_res/email_weiling.png");

@@ -1,6 +1,6 @@
 #include "hub/settings/HelpLayer.h"
 
-#include "common_widget/Markup.h"
+#include "common_widget/MultiColoredTTF.h"
 #include "common_widget/list/ListView.h"
 #include "core/Roles.h"
 #include "data/csv/Cells.h"
@@ -29,9 +29,11 @@ float topMargin(int section)
 
 void HelpLayer::onEnter()
 {
-    if (!std::exchange(m_isRead, true))
-        readHelp();
     m_ui = add<Layout>("all_ui_layout_res/ui_layout_help.json", 1);
+    if (!std::exchange(m_isRead, true)) {
+        readHelp();
+        fitAnswers(m_ui->widget("pnl_entry").label("lbl_answer"));
+    }
     m_ui->onTap("ui_btn_return", [] { hub().replaceLayer("SettingLayer"); });
     m_list = addList(*m_ui, {.panel = "pnl_list",
                              .row = "pnl_section",
@@ -58,6 +60,23 @@ void HelpLayer::readHelp()
                                                              std::string(row[QuestionColumn]),
                                                              std::string(row[AnswerColumn]), toInt(row[LinesColumn])});
     });
+}
+
+void HelpLayer::fitAnswers(const Label& answer)
+{
+    // An answer takes at least the lines that the table gives it, and as many as its words need.
+    const float size = answer.style().size;
+    const auto measure = make<MultiColoredTTF>("a\na", size, Size{answer.box().width, size});
+    const float lineStep = measure->laidOutSize().height - size;
+    for (auto& sections : m_help) {
+        for (auto& [number, entries] : sections) {
+            for (HelpData& entry : entries) {
+                measure->setColoredString(entry.answer);
+                const float extra = measure->laidOutSize().height - size;
+                entry.answerLines = std::max(entry.answerLines, 1 + static_cast<int>(std::lround(extra / lineStep)));
+            }
+        }
+    }
 }
 
 void HelpLayer::showTab(int tab)
@@ -96,10 +115,10 @@ void HelpLayer::showSection(Widget& row, int index) const
     for (const HelpData& entry : section(index)) {
         const float answerRoom = LineStep * static_cast<float>(entry.answerLines);
         const WidgetPtr part = addPart("pnl_entry", LineStep + answerRoom);
-        setMarkup(part->label("lbl_question"), entry.question);
+        showMarkup(part->label("lbl_question"), entry.question);
         Label& answer = part->label("lbl_answer");
         answer.setBox({answer.box().width, answerRoom});
-        setMarkup(answer, entry.answer);
+        showMarkup(answer, entry.answer);
     }
 }
 

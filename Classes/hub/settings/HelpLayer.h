@@ -30,6 +30,7 @@ private:
     void onExit() override;
 
     void readHelp();
+    void fitAnswers(const Label& answer);
     void showTab(int tab);
     const Section& section(int index) const;
     float sectionHeight(int index) const;

@@ -40,6 +40,16 @@ void RankingLayer::onEnter()
     m_tabs.choose(WorldTab);
 }
 
+void RankingLayer::onExit()
+{
+    MainSceneLayer::onExit();
+    // The tables keep their rows for the next visit; only the one shown leaves its panel.
+    for (auto& table : m_tables) {
+        if (table)
+            table->hide();
+    }
+}
+
 void RankingLayer::clearData()
 {
     removeAllChildren();

@@ -1,6 +1,7 @@
 #include "hub/stages/MapLayer.h"
 
-#include "common_widget/Markup.h"
+#include "common_widget/MultiColoredTTF.h"
+#include "common_widget/ScreenHelpers.h"
 #include "common_widget/reward/PublicUtility.h"
 #include "core/GameManager.h"
 #include "core/dialog/Alerts.h"
@@ -123,18 +124,29 @@ void MapLayer::showWorldBanner()
     m_ui->setText("atl_stars", fmt::format("{}/{}", countStarsOfKey(m_key), mostStars));
 }
 
+void MapLayer::placeList(const char* panel)
+{
+    Node& place = m_ui->node(panel);
+    if (m_list->parent().get() == &place)
+        return;
+    m_list->removeFromParent(Cleanup::No);
+    place.addChild(m_list);
+}
+
 void MapLayer::showActivityBanner()
 {
     const PointDesc& about = tables().m_pointDescMap["activity.point"];
+    placeList("Table_Activity");
     m_ui->show("activity_info");
     m_ui->image("img_scenery").setPicture("ui_bg_combat_4.jpg");
-    setMarkup(m_ui->label("lbl_activity_desc"), about.desc);
+    showMarkup(m_ui->label("lbl_activity_desc"), about.desc);
     mountRewards(*m_ui, "pnl_reward%d", about.rewards);
 }
 
 void MapLayer::showBanner(const std::string& title, const std::string& caption, const std::string& emblem,
                           const PointBase& scenery)
 {
+    placeList("Table_Normal");
     m_ui->show("normal_info");
     m_ui->setText("lbl_banner_title", title);
     m_ui->setText("lbl_banner_caption", caption);
@@ -166,8 +178,10 @@ int MapLayer::starsOfAMap() const
 void MapLayer::resetRow(Widget& row, const Monster& monster)
 {
     for (const char* part : {"ui_node_map_sb", "ui_node_point_sb", "ui_node_activity", "ui_node_lv", "ui_node_power",
-                             "ui_node_try", "ui_img_type", "ui_img_score"})
+                             "ui_node_try", "ui_img_type", "ui_img_score", "ui_text_durDesc"})
         row.hide(part);
+    row.show("lbl_detail");
+    lightWhilePressed(row.image("ui_ctn_point"), row);
     row.image("img_monster").setPicture(monster.icon.empty() ? "" : fmt::format("icon/monster/{}.jpg", monster.icon));
     // A tap on the row opens a screen with the whole figure, which is too large to decode in that frame.
     TextureCache::getInstance().decodeAhead(figurePicture(monster));
@@ -211,7 +225,9 @@ void MapLayer::fillMapRow(Widget& row, const std::string& map) const
 void MapLayer::fillActivityRow(Widget& row, const std::string& map) const
 {
     const MapActivity& activity = tables().m_mapActivityMap[toInt(map)];
-    row.setText("lbl_detail", activity.durDesc);
+    row.hide("lbl_detail");
+    row.show("ui_text_durDesc");
+    row.setText("ui_text_durDesc", activity.durDesc);
     row.show("ui_node_lv");
     row.setText("ui_nb_lv_limit", activity.levelLimit);
     row.show("ui_node_activity");

@@ -35,6 +35,8 @@ protected:
                     const PointBase& scenery);
     /// Switches off all that only some rows show, and puts in the monster's head.
     static void resetRow(Widget& row, const Monster& monster);
+    /// Moves the list into the layout's panel of that name, which gives it its place and size.
+    void placeList(const char* panel);
     /// `picture` names a grade; that of a stage or map that is still to be won wobbles.
     static void showScore(Widget& row, const std::string& picture, float scale, bool won);
 

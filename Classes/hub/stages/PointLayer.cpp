@@ -63,6 +63,8 @@ int PointLayer::prepareRows()
                                 : kind() == FightEntryKind::Hard ? text("hard_title")
                                                                  : tables().m_worldNormalMap[finale.world].name;
     showBanner(mapName(m_map), caption, figurePicture(tables().m_monsterMap[finale.monster]), finale);
+    if (activity)
+        placeList("Table_Activity_Point");
     return static_cast<int>(m_stages.size());
 }
 

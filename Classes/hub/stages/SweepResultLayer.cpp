@@ -1,7 +1,7 @@
 #include "hub/stages/SweepResultLayer.h"
 
 #include "common_widget/CustomActions.h"
-#include "common_widget/Markup.h"
+#include "common_widget/MultiColoredTTF.h"
 #include "common_widget/item/ItemCodes.h"
 #include "common_widget/reward/PublicUtility.h"
 #include "core/screen/SceneManager.h"
@@ -38,8 +38,8 @@ void SweepResultLayer::onEnter()
 {
     m_ui = content().add<Layout>("all_ui_layout_res/ui_layout_sweep_result.json");
     mountDrops(enterArg()[ReplyData].asJson()["drops"]);
-    setMarkup(m_ui->label("Label_top1"), text("sweep_tips", PublicUtility::getGradeStr(enterArg()[Grade].asInt()),
-                                              static_cast<int>(m_drops.size())));
+    showMarkup(m_ui->label("Label_top1"), text("sweep_tips", PublicUtility::getGradeStr(enterArg()[Grade].asInt()),
+                                               static_cast<int>(m_drops.size())));
     showEarnings(enterArg()[StageCode].asInt());
 
     m_ui->onTap("btn_ok", [this] { onOk(); });

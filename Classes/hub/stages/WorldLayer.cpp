@@ -136,8 +136,17 @@ void WorldLayer::celebrateNewWorld()
     const auto veil = make<PopLayer>();
     veil->setName("world_unlock");
     addChild(veil, UnlockZOrder);
-    const auto lift = [](Armature& armature) { armature.parent()->removeFromParent(); };
-    Armature::playOn(*veil, "anim_point_unlock", {}, UnlockPosition)->onComplete(lift);
+    // The veil lifts at the movement's "end" event; its completion lifts it only where the event never came.
+    const auto lift = [](Armature& armature) {
+        if (const NodePtr veil = armature.parent(); veil && veil->parent())
+            veil->removeFromParent();
+    };
+    const auto unlock = Armature::playOn(*veil, "anim_point_unlock", {}, UnlockPosition);
+    unlock->onFrameEvent([lift](Armature& armature, const FrameEvent& event) {
+        if (event.name == "end")
+            lift(armature);
+    });
+    unlock->onComplete(lift);
     Sound::playEffect("ef_unlock_level.mp3");
 }
 

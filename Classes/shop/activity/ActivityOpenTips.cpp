@@ -11,6 +11,12 @@
 #include <algorithm>
 
 namespace qen {
+namespace {
+
+/// A touch that starts beside the list, within this much of either of its sides, or anywhere off it, closes.
+constexpr float TableInset = 36;
+
+} // namespace
 
 void ActivityOpenTips::onEnter()
 {
@@ -18,7 +24,8 @@ void ActivityOpenTips::onEnter()
     m_list = addList(*ui, {.panel = "table_list_item", .row = "Panel_Item", .fill = [this](Widget& row, int index) {
                                showDay(row, index + 1);
                            }});
-    closeOnOutsideTap(ui->node("pnl_frame"), [this] { close(closedWithoutAction()); });
+    closeOnOutsideTap(
+        ui->node("table_list_item"), [this] { close(closedWithoutAction()); }, TableInset);
     Request("activity.openmark.info").send(this, &ActivityOpenTips::onInfo);
 }
 

@@ -49,7 +49,8 @@ void VipScrollView::onTouchMoved(const Touch& touch)
     const Vec2 travel = touch.position - touch.start;
     const int across = std::abs(static_cast<int>(travel.x));
     const int upright = std::abs(static_cast<int>(travel.y));
-    if (across > PagingDistance && across > upright) {
+    // Both axes must have moved: a swipe that stays level within a few points is not taken for a page turn.
+    if (across > PagingDistance && upright > PagingDistance && across > upright) {
         m_paging = true;
         ScrollView::onTouchMoved(touch);
     }

@@ -1,6 +1,6 @@
 #include "shop/activity/ranks/RankTips.h"
 
-#include "common_widget/Markup.h"
+#include "common_widget/MultiColoredTTF.h"
 #include "common_widget/ScreenHelpers.h"
 #include "data/StaticData.h"
 #include "engine/ui/Layout.h"
@@ -23,7 +23,7 @@ std::string rulesOf(int type)
 void RankTips::onEnter()
 {
     const auto ui = content().add<Layout>("ui_layout_activity/ui_layout_rankTips.json");
-    setMarkup(ui->label("lbl_text"), "\n" + rulesOf(enterArg().asInt()));
+    showMarkup(ui->label("lbl_text"), "\n" + rulesOf(enterArg().asInt()));
     ScrollPane& rules = ui->scroll("pnl_scroll");
     rules.fitContent();
     closeOnOutsideTap(rules, [this] { close(RulesRead); });
