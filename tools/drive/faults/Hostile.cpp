@@ -88,7 +88,7 @@ std::string packageFor(FaultKind kind, const std::string& path)
     return bake::zip(entries);
 }
 
-/// The files that real packages carry.
+/// The files that real packages carry, and the songs that come with the game, which it plays from a copy.
 std::set<std::string> packagedNames()
 {
     const std::string served = Files::installDir() + "served/";
@@ -97,6 +97,9 @@ std::set<std::string> packagedNames()
         const std::string stem = fs::path(song).stem().string();
         names.insert(stem + std::string(stem.ends_with("_ogg") ? FileKind::Song : FileKind::Chart));
     }
+    for (const std::string& resource : namesIn(Files::resourcePath("")))
+        if (resource.ends_with(FileKind::Song))
+            names.insert(resource);
     return names;
 }
 
