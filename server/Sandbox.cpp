@@ -2,11 +2,11 @@
 
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
+#include "server/PromptServer.h"
 #include "server/gate/Gate.h"
 #include "server/gate/Turnstile.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include <filesystem>
 #include <thread>
@@ -24,9 +24,6 @@ void configure(httplib::Server& http)
     http.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(WorkerThreads).release(); };
     http.set_tcp_nodelay(true);
     http.set_payload_max_length(MaxBodyBytes);
-    // A connection kept alive would hold a worker, and stop() with it. On loopback a fresh one costs next to nothing.
-    http.set_keep_alive_max_count(1);
-    http.set_keep_alive_timeout(1);
     // The library's default would let two servers share one port, each getting half of the requests.
     http.set_socket_options([](socket_t socket) {
         const int on = 1;
@@ -84,7 +81,7 @@ struct Sandbox::Running {
 
     Gate gate;
     Turnstile songs;
-    httplib::Server http;
+    PromptServer http;
     std::thread listener;
 };
 

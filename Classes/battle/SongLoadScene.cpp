@@ -74,18 +74,18 @@ void SongLoadScene::beginLoad()
 void SongLoadScene::loadNotes()
 {
     Log::info("begin load note : {}, cur version : {}", m_chart, AssetsManagerEx::getLocalFileVersion(m_chart));
-    loadFile(m_chart);
+    loadFile(m_chart, FileKind::Chart);
 }
 
 void SongLoadScene::loadSong()
 {
     Log::info("begin load music : {}, cur version : {}", m_audio, AssetsManagerEx::getLocalFileVersion(m_audio));
-    loadFile(m_audio);
+    loadFile(m_audio, FileKind::Song);
 }
 
-void SongLoadScene::loadFile(const std::string& name)
+void SongLoadScene::loadFile(const std::string& name, std::string_view kind)
 {
-    const auto task = songTask(name);
+    const auto task = songTask(name, kind);
     Log::info("buffer : {}", task.packageUrl);
     m_downloader.addDownloadTask(task);
 }

@@ -21,7 +21,7 @@ private:
     void beginLoad();
     void loadNotes();
     void loadSong();
-    void loadFile(const std::string& name);
+    void loadFile(const std::string& name, std::string_view kind);
     void showProgress(int percent);
     void loadSuccess();
     void fail(const std::string& textKey);

@@ -19,6 +19,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -51,6 +52,18 @@ std::string besideGameApi(std::string_view name)
 {
     const std::string& api = LoginData::getInstance().getDMGame();
     return api.substr(0, api.rfind('/') + 1) + std::string(name);
+}
+
+/// Whether a text from the server can go into an address or a request body as it is: printable ASCII, without what
+/// would end the value or the address, and without a space. Anything else would make every later request fail, and
+/// Retry could never get through.
+bool fitsInRequests(const std::string& text, std::string_view alsoRefused = {})
+{
+    const auto fits = [alsoRefused](char c) {
+        return c > ' ' && c < '\x7F' && std::string_view("&#?%").find(c) == std::string_view::npos &&
+               alsoRefused.find(c) == std::string_view::npos;
+    };
+    return !text.empty() && std::ranges::all_of(text, fits);
 }
 
 /// A step that failed and was retried with success leaves its alert behind.
@@ -187,6 +200,11 @@ void LoginScene::logIn(Request request)
 void LoginScene::onLoggedIn(const Reply& reply)
 {
     closeFailureAlert();
+    // A session that no request can carry has ended before it began: the player logs in afresh.
+    if (!fitsInRequests(reply.data().asString())) {
+        m_loggingIn = false;
+        return showAlertDialog(text("relogin31"), AlertRelogin);
+    }
     game().setSid(reply.data().asString());
     Request::get(areaQuery("last") + "&ctid=" + GamePlatform::getTestAreaID())
         .send(this, &LoginScene::onLastArea, OwnCodes);
@@ -260,12 +278,14 @@ void LoginScene::enterArea()
 
 void LoginScene::onAreaEntered(const Reply& reply)
 {
-    // Retry could never get through to such an address, and would leave no way back to the area list.
-    if (!reply.data()["host"].isString() || reply.data()["port"].isNull())
-        return showAlertDialog("login failed!", AlertOk);
+    constexpr int LastPort = 65535;
     const JsonView port = reply.data()["port"];
-    LoginData::getInstance().setDMGame(
-        fmt::format("http://{}:{}/api", reply.data()["host"].asString(), port.asString(std::to_string(port.asInt()))));
+    const std::string host = reply.data()["host"].asString();
+    const int portNumber = toInt(port.asString(std::to_string(port.asInt())));
+    // Retry could never get through to such an address, and would leave no way back to the area list.
+    if (!reply.data()["host"].isString() || !fitsInRequests(host, "/@\\") || portNumber <= 0 || portNumber > LastPort)
+        return showAlertDialog("login failed!", AlertOk);
+    LoginData::getInstance().setDMGame(fmt::format("http://{}:{}/api", host, portNumber));
     sendStep(Request::post(besideGameApi("enter"), "sid=" + game().sid()), &LoginScene::onGameEntered);
 }
 
@@ -292,7 +312,7 @@ void LoginScene::downloadRes()
 
     GameManager::showConnecting(true);
     m_downloader->addDownloadTask({besideGameApi("config") + "?sid=" + game().sid(), AssetsManagerEx::SkipVersion,
-                                   Files::writableDir(), ConfigPackage, "null"});
+                                   Files::writableDir(), ConfigPackage, "null", FileKind::Table});
     m_downloader->startDownload();
     scheduleEveryFrame("download", [this](float) {
         if (m_downloader->hasFinished())

@@ -40,7 +40,7 @@ void DesktopHost::pay(int, int amount, const std::string& name, const std::strin
 
 std::string DesktopHost::getMac()
 {
-    const std::string path = Files::writablePath("device-id");
+    const std::string path = Files::writablePath(DeviceIdFile);
     std::string mac = Files::read(path).value_or("");
     if (mac.empty()) {
         mac = inventMac(m_seed);

@@ -1,5 +1,7 @@
 #include "engine/io/Log.h"
 
+#include "engine/io/Utf8.h"
+
 #include <cstdio>
 #include <mutex>
 
@@ -17,13 +19,15 @@ void setSink(Sink sink)
     currentSink = std::move(sink);
 }
 
-void write(Level level, std::string_view line)
+void write(Level level, std::string_view text)
 {
+    // Much of what is logged came from outside: a URL, a name, a reply. None of it may start a line of its own.
+    const std::string line = Utf8::escaped(text);
     const std::lock_guard lock(sinkLock);
     if (currentSink)
         currentSink(level, line);
     else
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 void missing(std::string_view kind, std::string_view name)

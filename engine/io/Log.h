@@ -18,7 +18,8 @@ using Sink = std::function<void(Level, std::string_view line)>;
 
 /// Replaces where lines go; an empty sink restores standard error.
 void setSink(Sink sink);
-void write(Level level, std::string_view line);
+/// Writes the text as one line, escaped as Utf8::escaped() does.
+void write(Level level, std::string_view text);
 
 template <typename... Args>
 void info(fmt::format_string<Args...> format, Args&&... args)

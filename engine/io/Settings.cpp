@@ -9,7 +9,7 @@ namespace {
 
 std::string path()
 {
-    return Files::writablePath("settings.json");
+    return Files::writablePath(FileName);
 }
 
 Json::Value load()

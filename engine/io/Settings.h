@@ -6,6 +6,9 @@
 
 namespace qen::Settings {
 
+/// In the writable directory.
+constexpr std::string_view FileName = "settings.json";
+
 int getInt(std::string_view key, int fallback = 0);
 std::string getString(std::string_view key, std::string_view fallback = {});
 void setInt(std::string_view key, int value);

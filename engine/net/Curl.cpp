@@ -3,9 +3,14 @@
 namespace qen {
 namespace {
 
-std::size_t appendToBody(char* bytes, std::size_t, std::size_t count, void* body)
+std::size_t appendToBody(char* bytes, std::size_t, std::size_t count, void* to)
 {
-    static_cast<std::string*>(body)->append(bytes, count);
+    auto& body = *static_cast<std::string*>(to);
+    if (body.size() + count > MostReplyBytes) {
+        body = {};
+        return 0;
+    }
+    body.append(bytes, count);
     return count;
 }
 
@@ -33,6 +38,7 @@ void collectBody(CURL* curl, std::string& body)
 {
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendToBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MostReplyBytes));
 }
 
 CURLcode performTransfer(CURL* curl, const std::stop_token& stop)

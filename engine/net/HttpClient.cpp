@@ -2,6 +2,8 @@
 
 #include "engine/net/Curl.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 namespace qen {
@@ -26,7 +28,9 @@ HttpResponse transfer(const HttpRequest& request, std::chrono::seconds connectTi
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     response.succeeded = result == CURLE_OK;
-    if (!response.succeeded)
+    if (result == CURLE_FILESIZE_EXCEEDED || result == CURLE_WRITE_ERROR)
+        response.error = fmt::format("the reply is larger than {} MiB", MostReplyBytes >> 20U);
+    else if (!response.succeeded)
         response.error = curl_easy_strerror(result);
     return response;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/TextLayout.h"
 
+#include "engine/io/Utf8.h"
 #include "engine/render/Fonts.h"
 
 #include <algorithm>
@@ -77,22 +78,9 @@ std::vector<Line> breakLines(Line letters, float wrapWidth)
 
 char32_t takeCharacter(std::string_view& text)
 {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0)
-        return lead;
-    if (length == 1 || length > 4 || std::ssize(text) < length - 1)
-        return Replacement;
-
-    char32_t character = lead & (0x7F >> length);
-    for (const char byte : text.substr(0, length - 1)) {
-        if ((byte & 0xC0) != 0x80)
-            return Replacement;
-        character = character << 6 | (byte & 0x3F);
-    }
-    text.remove_prefix(length - 1);
-    return character;
+    const auto character = Utf8::first(text);
+    text.remove_prefix(character ? character->length : 1);
+    return character ? character->code : Replacement;
 }
 
 TextLayout layOutText(std::span<const std::string_view> spans, Font font, float wrapWidth, TextAlign align)

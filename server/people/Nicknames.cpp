@@ -1,5 +1,6 @@
 #include "server/people/Nicknames.h"
 
+#include "engine/io/Utf8.h"
 #include "server/frame/Area.h"
 
 #include <algorithm>
@@ -15,17 +16,17 @@ constexpr auto Openings = std::to_array<const char*>({"Ar", "Bel", "Cad", "Dor",
 constexpr auto Endings =
     std::to_array<const char*>({"a", "o", "ia", "en", "ie", "is", "ix", "ko", "ina", "ley", "ion"});
 
-/// The bytes of the UTF-8 character that `text` begins with; 0 when it is broken or not allowed.
+/// The bytes of the UTF-8 character that `text` begins with; 0 when it is broken or not allowed. As on the creation
+/// screen: ASCII from '0' to '{', and characters of two or three bytes that do not disrupt the text around them.
 std::size_t allowedCharacter(std::string_view text)
 {
-    const auto lead = static_cast<unsigned char>(text.front());
-    if (lead < 0x80)
-        return lead >= '0' && lead <= '{' ? 1 : 0;
-    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : 0;
-    if (length == 0 || text.size() < length)
+    constexpr std::size_t LongestCharacter = 3;
+    const auto character = Utf8::first(text);
+    if (!character)
         return 0;
-    const auto continues = [](unsigned char byte) { return (byte & 0xC0U) == 0x80; };
-    return std::ranges::all_of(text.substr(1, length - 1), continues) ? length : 0;
+    if (character->length == 1)
+        return character->code >= '0' && character->code <= '{' ? 1 : 0;
+    return character->length <= LongestCharacter && !Utf8::isDisruptive(character->code) ? character->length : 0;
 }
 
 } // namespace

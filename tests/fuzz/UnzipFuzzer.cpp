@@ -1,4 +1,6 @@
-// Downloaded packages: whatever their entries are called, nothing appears beside the folder they are unpacked into.
+// Downloaded packages: whatever their entries are called and however large they say they are, nothing appears beside
+// the folder they are unpacked into, the client's own files in it stay as they were, and no more is written than the
+// limits allow (small ones here, so that an input of a few KiB can break them).
 #include "core/download/Unzip.h"
 #include "tests/fuzz/Fuzzer.h"
 
@@ -9,9 +11,21 @@ namespace qen {
 void fuzz(std::string_view input)
 {
     namespace fs = std::filesystem;
+    constexpr PackageLimits Small{.entries = 8, .entryBytes = 16 * 1024, .totalBytes = 32 * 1024};
     const std::string inside = Files::writablePath("inside/");
     fs::create_directories(inside);
-    unzip(asFile(input), inside);
+    for (const char* own : {"device-id", "config.ast"})
+        promise(Files::write(inside + own, own));
+
+    const bool unpacked = unzip(asFile(input), inside, FileKind::Table, Small);
+    std::uintmax_t written = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(inside)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "device-id" || name == "config.ast")
+            promise(Files::read(entry.path().string()) == name);
+        else if (entry.is_regular_file())
+            promise(unpacked && name.ends_with(FileKind::Table) && (written += entry.file_size()) <= Small.totalBytes);
+    }
     fs::remove_all(inside);
     promise(std::distance(fs::directory_iterator(Files::writableDir()), {}) == 1);
 }

@@ -4,6 +4,8 @@
 #include "core/platform/Host.h"
 #include "core/platform/LoginData.h"
 #include "data/Deployment.h"
+#include "data/InfoMap.h"
+#include "engine/io/Json.h"
 #include "engine/net/HttpClient.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/ScreenTest.h"
@@ -26,13 +28,17 @@ protected:
             ++m_checks;
             response.set_content(m_answer, "application/json");
         });
-        // This server turns every login down.
+        // This server turns every login down, unless a test says otherwise.
         for (const char* login : {"/auth/simple", "/auth/morsil"}) {
             m_server.Post(login, [this](const httplib::Request& request, httplib::Response& response) {
                 m_loginBodies.push_back(request.body);
-                response.set_content(R"({"rc": 1})", "application/json");
+                response.set_content(m_loginAnswer, "application/json");
             });
         }
+        m_server.Get(".*/area/last", [this](const httplib::Request&, httplib::Response& response) {
+            ++m_lastAreaQueries;
+            response.set_content(R"({"rc": 5})", "application/json");
+        });
         m_server.start();
         Deployment::getInstance().serverAddress = m_server.url("/");
         LoginData::getInstance().init();
@@ -93,6 +99,8 @@ protected:
     }
 
     std::string m_answer;
+    std::string m_loginAnswer = R"({"rc": 1})";
+    int m_lastAreaQueries = 0;
     int m_checks = 0;
     std::vector<std::string> m_loginBodies;
     std::vector<std::string> m_opened;
@@ -189,6 +197,26 @@ TEST_F(LoginTest, APlatformLoginSendsTheHostsTokenAndSendsItAgainWhenTheScreenIs
     tap({320, 480});
     deliver();
     EXPECT_THAT(m_loginBodies, ElementsAre(sent, sent, sent));
+}
+
+TEST_F(LoginTest, ASessionIdThatNoRequestCouldCarryEndsTheLogin)
+{
+    answer("0", "0");
+    const std::pair<std::string, int> sessions[] = {
+        {"5f2c-9A.b_~", 1}, {"", 0}, {"a b", 0}, {"a\nrc err 31", 0}, {"a&service=shop.buy", 0}, {"a\u202E", 0}};
+    for (const auto& [session, queries] : sessions) {
+        Json::Value reply(Json::objectValue);
+        reply["rc"] = 0;
+        reply["data"] = session;
+        m_loginAnswer = toJsonText(reply);
+        m_lastAreaQueries = 0;
+        enterLogin();
+        deliver();
+        EXPECT_EQ(m_lastAreaQueries, queries) << session;
+        EXPECT_EQ(alertText(), queries == 0 ? text("relogin31") : "") << session;
+        scenes().replaceScene("Screen");
+        deliver();
+    }
 }
 
 } // namespace

@@ -93,8 +93,12 @@ TEST_F(GateTest, CreatesOneHeroUnderAFreeValidName)
     player("Robin");
     Client client = device();
     client.enter();
-    const std::pair<const char*, int> refusals[] = {{"rOBIN", 701}, {"", 703},         {"Seventh", 703}, {"a b", 703},
-                                                    {"a'--", 703},  {"\xE4\xBD", 703}, {"🎵", 703}};
+    // Broken UTF-8 (cut, overlong, a surrogate), a control, and characters that turn or end the text around a name.
+    const std::pair<const char*, int> refusals[] = {
+        {"rOBIN", 701},     {"", 703},         {"Seventh", 703},  {"a b", 703},          {"a'--", 703},
+        {"\xE4\xBD", 703},  {"🎵", 703},        {"\xC0\xAF", 703}, {"\xE0\x80\xAF", 703}, {"\xED\xA0\x80", 703},
+        {"Ann\u0085", 703}, {"ab\u202E", 703}, {"\u2066x", 703},  {"x\u2028", 703},      {"\u200Fabc", 703},
+        {"\u061Cab", 703}};
     for (const auto& [nickname, rc] : refusals)
         EXPECT_EQ(client.call("player.create", "nickname={}&sex=1", nickname).rc(), rc) << nickname;
 

@@ -67,7 +67,8 @@ struct Chart {
 Chart servedChart(const std::string& name)
 {
     const TemporaryDirectory directory;
-    EXPECT_TRUE(unzip(Files::installDir() + "served/songs/" + name + ".zip", directory.path())) << name;
+    EXPECT_TRUE(unzip(Files::installDir() + "served/songs/" + name + ".zip", directory.path(), FileKind::Chart))
+        << name;
     return Chart(directory.path() + name + ".notes");
 }
 
@@ -185,7 +186,7 @@ TEST_P(ServedSong, HasAnEasyAndAHardChartThatFitIt)
     const TemporaryDirectory directory;
     const auto unpack = [&](const std::string& ending, const std::string& extension) {
         const std::string name = GetParam() + ending;
-        EXPECT_TRUE(unzip(Files::installDir() + "served/songs/" + name + ".zip", directory.path()));
+        EXPECT_TRUE(unzip(Files::installDir() + "served/songs/" + name + ".zip", directory.path(), extension));
         return directory.path() + name + extension;
     };
     const Recording song(unpack("_ogg", ".ogg"));

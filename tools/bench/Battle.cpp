@@ -23,7 +23,7 @@ constexpr int RasterisedEvery = 7;
 double notesPerSecond(const std::string& chartName)
 {
     const TemporaryDirectory directory;
-    unzip(fmt::format("{}served/songs/{}.zip", Files::installDir(), chartName), directory.path());
+    unzip(fmt::format("{}served/songs/{}.zip", Files::installDir(), chartName), directory.path(), FileKind::Chart);
     const Chart chart = readChart(directory.path() + chartName + ".notes").value();
     return static_cast<float>(chart.noteCount.getInt()) / chart.records.back().time();
 }

@@ -116,7 +116,7 @@ Figures measureMusicClock()
     constexpr int Pauses = 50;
 
     const TemporaryDirectory directory;
-    unzip(Files::installDir() + "served/songs/final_encore_ogg.zip", directory.path());
+    unzip(Files::installDir() + "served/songs/final_encore_ogg.zip", directory.path(), FileKind::Song);
     Device device;
     Utility::playBackgroundMusic(directory.path() + "final_encore_ogg.ogg");
     runFrames(device, FramesToSettle);

@@ -59,6 +59,13 @@ int GameLog::count(std::string_view text)
     return static_cast<int>(std::ranges::count_if(m_lines, containsText));
 }
 
+int GameLog::countBroken()
+{
+    const std::scoped_lock lock(m_lock);
+    const auto isBroken = [](const std::string& line) { return line.find_first_of("\n\r") != std::string::npos; };
+    return static_cast<int>(std::ranges::count_if(m_lines, isBroken));
+}
+
 std::string GameLog::lastLines(int count)
 {
     const std::scoped_lock lock(m_lock);

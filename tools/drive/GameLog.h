@@ -21,6 +21,8 @@ public:
     bool findNext(std::string_view text);
     /// How many of all lines contain the text.
     int count(std::string_view text);
+    /// How many of all lines are more than one line when written out.
+    int countBroken();
     std::string lastLines(int count);
 
 private:

@@ -5,6 +5,7 @@
 #include "tools/drive/Stage.h"
 #include "tools/drive/Steps.h"
 #include "tools/drive/faults/Aftermath.h"
+#include "tools/drive/faults/Hostile.h"
 
 #include <fmt/format.h>
 #include <sys/wait.h>
@@ -62,13 +63,16 @@ void listServices(const FaultyProxy& proxy)
 }
 
 /// Does the work, or checks the aftermath of the fault that strikes meanwhile.
-Outcome play(Driver& driver, const std::function<void()>& work, const std::optional<Fault>& fault)
+Outcome play(Driver& driver, const std::function<void()>& work, const std::optional<Fault>& fault,
+             const std::optional<HostileAftermath>& hostile)
 {
     try {
         work();
         return Played;
     } catch (const FaultHasStruck&) {
         checkAftermath(driver, fault.value());
+        if (hostile)
+            hostile->check(driver.log());
         return FaultSurvived;
     }
 }
@@ -82,8 +86,11 @@ Outcome play(std::span<const Step> steps, const RunOptions& options)
     if (options.verbose)
         driver.log().echo();
     std::optional<Fault> fault;
+    std::optional<HostileAftermath> hostile;
     if (!options.fault.empty())
         driver.stopAt(fault.emplace(options.fault[0], options.fault[1]));
+    if (fault && isHostile(fault->kind))
+        hostile.emplace(options.launch.dataDir, fault->kind);
     if (options.listsServices)
         driver.proxy();
 
@@ -96,11 +103,11 @@ Outcome play(std::span<const Step> steps, const RunOptions& options)
                     driver.frame();
                 perform(driver, step);
             };
-            if (play(driver, doStep, fault) == FaultSurvived)
+            if (play(driver, doStep, fault, hostile) == FaultSurvived)
                 return FaultSurvived;
             // The last step may have set off the call without waiting for its reply, which the fault then spoils.
             const auto finish = [&] { driver.frame(); };
-            if (fault && &step == &steps.back() && play(driver, finish, fault) == FaultSurvived)
+            if (fault && &step == &steps.back() && play(driver, finish, fault, hostile) == FaultSurvived)
                 return FaultSurvived;
             std::fflush(stdout);
         } catch (const Failure& failure) {

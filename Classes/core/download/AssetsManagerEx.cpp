@@ -18,7 +18,6 @@ namespace {
 constexpr long ConnectTimeoutSeconds = 60;
 constexpr long TransferTimeoutSeconds = 1200;
 constexpr std::size_t LongestVersion = 32;
-constexpr const char* TemporaryZip = "download.tmp.zip";
 
 bool isFailure(DownloadResult result)
 {
@@ -46,15 +45,20 @@ std::optional<std::string> queryVersion(const std::string& url, const std::stop_
     return performTransfer(curl.get(), stop) == CURLE_OK ? std::optional(version) : std::nullopt;
 }
 
-/// Where the bytes of a package go.
+/// Where the bytes of a package go. A package can unpack to no more than the limit, and is no larger itself.
 struct PackageFile {
+    static constexpr auto MostBytes = static_cast<std::int64_t>(PackageLimits().totalBytes);
+
     std::ofstream file;
     std::atomic<std::int64_t>& bytesReceived;
+    std::int64_t size = 0;
 
     static std::size_t write(char* bytes, std::size_t, std::size_t count, void* self)
     {
         auto& package = *static_cast<PackageFile*>(self);
         package.bytesReceived += static_cast<std::int64_t>(count);
+        if ((package.size += static_cast<std::int64_t>(count)) > MostBytes)
+            return 0;
         return package.file.write(bytes, static_cast<std::streamsize>(count)) ? count : 0;
     }
 };
@@ -184,10 +188,10 @@ DownloadResult AssetsManagerEx::runTask(const DownLoadInfo& task, const std::sto
         package = {task.name, *version};
     }
 
-    const std::string zip = task.storagePath + TemporaryZip;
+    const std::string zip = task.storagePath + std::string(DownloaderFile::Download);
     if (const DownloadResult result = transfer(task.packageUrl, zip, stop); isFailure(result))
         return result;
-    if (!unzip(zip, task.storagePath))
+    if (!unzip(zip, task.storagePath, task.kind))
         return DownloadResult::UnpackFailed;
 
     const std::scoped_lock lock(m_lock);
@@ -204,6 +208,7 @@ DownloadResult AssetsManagerEx::transfer(const std::string& url, const std::stri
     const CurlHandle curl = openDownload(url);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, PackageFile::write);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &package);
+    curl_easy_setopt(curl.get(), CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(PackageFile::MostBytes));
     curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, reportProgress);
     curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &m_progress);
     curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);

@@ -2,12 +2,15 @@
 // and polls hasFinished() every frame. The first task that fails ends the run. Call it from the main thread only.
 #pragma once
 
+#include "core/download/Unzip.h"
+
 #include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -38,6 +41,8 @@ public:
         std::string storagePath; ///< Ends in '/'.
         std::string name;
         std::string installedVersion;
+        /// What the package carries (FileKind); an entry of any other kind fails it.
+        std::string_view kind;
     };
 
     /// Cancels a run that is still going.

@@ -5,7 +5,8 @@
 
 namespace qen {
 
-/// Fetches the package of that name into the writable directory, unless the installed one is current.
-AssetsManagerEx::DownLoadInfo songTask(const std::string& name);
+/// Fetches the package of that name into the writable directory, unless the installed one is current. It carries a
+/// song (FileKind::Song) or a chart (FileKind::Chart).
+AssetsManagerEx::DownLoadInfo songTask(const std::string& name, std::string_view kind);
 
 } // namespace qen

@@ -1,58 +1,143 @@
 #include "core/download/Unzip.h"
 
+#include "core/platform/Host.h"
+#include "engine/io/Settings.h"
+
 #include <minizip/unzip.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 namespace qen {
 namespace {
 
 namespace fs = std::filesystem;
 
+using Zip = std::unique_ptr<void, decltype(&unzClose)>;
+
 constexpr std::size_t LongestName = 512;
 constexpr std::size_t ChunkSize = 8192;
+constexpr std::string_view DraftEnding = ".new";
 
-/// Copies the current entry into a file. Closing the entry is what checks its checksum.
-bool extractTo(unzFile zip, const std::string& path)
+std::string lowerCase(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+/// Compared without case, for the file systems that ignore it.
+bool isClientFile(const std::string& name)
+{
+    const std::string lower = lowerCase(name);
+    return lower == Host::DeviceIdFile || lower == Settings::FileName || lower == DownloaderFile::Download ||
+           lower.ends_with(DownloaderFile::VersionEnding);
+}
+
+struct Entry {
+    std::string name;
+    std::uint64_t size = 0;
+};
+
+/// The entry that the zip stands at, as its central directory describes it.
+std::optional<Entry> describe(unzFile zip)
+{
+    std::array<char, LongestName + 1> name{};
+    unz_file_info64 info{};
+    if (unzGetCurrentFileInfo64(zip, &info, name.data(), LongestName, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        info.size_filename > LongestName)
+        return std::nullopt;
+    return Entry{name.data(), info.uncompressed_size};
+}
+
+/// Reads the whole directory before anything is written, so that a package over a limit leaves nothing behind.
+std::optional<std::vector<Entry>> listEntries(unzFile zip, std::string_view kind, const PackageLimits& limits)
+{
+    unz_global_info64 global{};
+    if (unzGetGlobalInfo64(zip, &global) != UNZ_OK || global.number_entry > limits.entries)
+        return std::nullopt;
+    std::vector<Entry> entries;
+    std::uint64_t total = 0;
+    for (int status = unzGoToFirstFile(zip); status != UNZ_END_OF_LIST_OF_FILE; status = unzGoToNextFile(zip)) {
+        auto entry = status == UNZ_OK ? describe(zip) : std::nullopt;
+        if (!entry || entries.size() == limits.entries || !mayUnpack(entry->name, kind) ||
+            entry->size > limits.entryBytes || (total += entry->size) > limits.totalBytes)
+            return std::nullopt;
+        entries.push_back(std::move(*entry));
+    }
+    return entries;
+}
+
+/// Copies the current entry into a file, no longer than the directory said. Closing the entry checks its checksum.
+bool extractTo(unzFile zip, const std::string& path, std::uint64_t size)
 {
     if (unzOpenCurrentFile(zip) != UNZ_OK)
         return false;
     std::ofstream file(path, std::ios::binary);
     std::array<char, ChunkSize> chunk;
-    int size = 0;
-    while (file && (size = unzReadCurrentFile(zip, chunk.data(), chunk.size())) > 0)
-        file.write(chunk.data(), size);
-    file.close();
-    return unzCloseCurrentFile(zip) == UNZ_OK && size == 0 && file;
-}
-
-bool unpackEntry(unzFile zip, const std::string& directory)
-{
-    std::array<char, LongestName + 1> name{};
-    unz_file_info64 info{};
-    if (unzGetCurrentFileInfo64(zip, &info, name.data(), LongestName, nullptr, 0, nullptr, 0) != UNZ_OK ||
-        info.size_filename > LongestName || !staysInside(name.data()))
-        return false;
-
-    const std::string path = directory + name.data();
-    std::error_code error;
-    fs::create_directories(fs::path(path).parent_path(), error);
-    if (error || path.ends_with('/'))
-        return !error;
-
-    const std::string draft = path + ".new";
-    if (extractTo(zip, draft)) {
-        fs::rename(draft, path, error);
-        if (!error)
-            return true;
+    std::uint64_t written = 0;
+    int read = 0;
+    while (file && written <= size && (read = unzReadCurrentFile(zip, chunk.data(), chunk.size())) > 0) {
+        file.write(chunk.data(), read);
+        written += static_cast<std::uint64_t>(read);
     }
-    fs::remove(draft, error);
-    return false;
+    file.close();
+    return unzCloseCurrentFile(zip) == UNZ_OK && read == 0 && written == size && file;
 }
+
+/// Every file goes to a draft beside its place first; only when all have arrived do they replace the old ones.
+class Unpacking {
+public:
+    explicit Unpacking(std::string directory) : m_directory(std::move(directory)) {}
+
+    Unpacking(const Unpacking&) = delete;
+    Unpacking& operator=(const Unpacking&) = delete;
+
+    ~Unpacking()
+    {
+        std::error_code ignored;
+        for (const std::string& path : m_drafts)
+            fs::remove(path + std::string(DraftEnding), ignored);
+    }
+
+    bool draft(unzFile zip, const Entry& entry)
+    {
+        const std::string path = m_directory + entry.name;
+        std::error_code error;
+        fs::create_directories(fs::path(path).parent_path(), error);
+        if (error || path.ends_with('/'))
+            return !error;
+        if (std::ranges::find(m_drafts, path) == m_drafts.end())
+            m_drafts.push_back(path);
+        return extractTo(zip, path + std::string(DraftEnding), entry.size);
+    }
+
+    bool install()
+    {
+        // A folder where a file is to go, perhaps one that the package itself holds, would stop the renames midway.
+        const auto isFolder = [](const std::string& path) {
+            std::error_code ignored;
+            return fs::is_directory(path, ignored);
+        };
+        if (std::ranges::any_of(m_drafts, isFolder))
+            return false;
+        std::error_code error;
+        while (!m_drafts.empty() && !error) {
+            fs::rename(m_drafts.back() + std::string(DraftEnding), m_drafts.back(), error);
+            if (!error)
+                m_drafts.pop_back();
+        }
+        return !error;
+    }
+
+private:
+    std::string m_directory;
+    std::vector<std::string> m_drafts;
+};
 
 } // namespace
 
@@ -63,15 +148,30 @@ bool staysInside(const std::string& name)
            std::find(path.begin(), path.end(), "..") == path.end();
 }
 
-bool unzip(const std::string& zipPath, const std::string& directory)
+bool mayUnpack(const std::string& name, std::string_view kind)
 {
-    const std::unique_ptr<void, decltype(&unzClose)> zip(unzOpen64(zipPath.c_str()), unzClose);
-    if (!zip)
+    const fs::path path(name);
+    const auto isOwn = [](const fs::path& part) { return isClientFile(part.string()); };
+    // A zip separates folders with '/' alone; a name with '\\' in it is damaged, and elsewhere it would climb.
+    return staysInside(name) && name.find('\\') == name.npos && std::ranges::none_of(path, isOwn) &&
+           (name.ends_with('/') || path.filename().string().ends_with(kind));
+}
+
+bool unzip(const std::string& zipPath, const std::string& directory, std::string_view kind, const PackageLimits& limits)
+{
+    const Zip zip(unzOpen64(zipPath.c_str()), unzClose);
+    const auto entries = zip ? listEntries(zip.get(), kind, limits) : std::nullopt;
+    if (!entries)
         return false;
+
+    Unpacking unpacking(directory);
     int status = unzGoToFirstFile(zip.get());
-    while (status == UNZ_OK && unpackEntry(zip.get(), directory))
+    for (const Entry& entry : *entries) {
+        if (status != UNZ_OK || !unpacking.draft(zip.get(), entry))
+            return false;
         status = unzGoToNextFile(zip.get());
-    return status == UNZ_END_OF_LIST_OF_FILE;
+    }
+    return status == UNZ_END_OF_LIST_OF_FILE && unpacking.install();
 }
 
 } // namespace qen

@@ -30,8 +30,10 @@ public:
     /// The outcome comes back as a host message.
     virtual void pay(int /*productId*/, int /*amount*/, const std::string& /*name*/, const std::string& /*order*/) {}
 
-    /// A text that stays the same for this device.
+    /// A text that stays the same for this device. A host that has to make one up keeps it in DeviceIdFile.
     virtual std::string getMac() { return {}; }
+    /// In the writable directory. Whoever replaces it logs in as another device.
+    static constexpr const char* DeviceIdFile = "device-id";
     /// Dotted numbers.
     virtual std::string getStrAppVersion() { return {}; }
     virtual void openURL(const std::string& /*url*/) {}

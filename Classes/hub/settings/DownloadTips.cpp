@@ -29,7 +29,7 @@ void DownloadTips::onEnter()
         const int pack = enterArg()[1].asInt();
         m_ui->setText("ui_text_name", packs->getTaskName(pack));
         for (const std::string& package : packs->getTaskList(pack))
-            m_downloader.addDownloadTask(songTask(package));
+            m_downloader.addDownloadTask(songTask(package, FileKind::Song));
     }
     showSpeed(0);
     m_downloader.startDownload();

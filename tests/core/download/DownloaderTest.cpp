@@ -4,13 +4,16 @@
 #include "engine/net/Transfers.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TemporaryDirectory.h"
+#include "tools/bake/Zip.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <minizip/zip.h>
 #include <sys/stat.h>
 
 #include <atomic>
 #include <filesystem>
+#include <map>
 
 namespace qen {
 namespace {
@@ -23,6 +26,7 @@ using Task = AssetsManagerEx::DownLoadInfo;
 class Downloader : public testing::Test {
 protected:
     static constexpr std::size_t StalledSize = 400 * 1024;
+    static constexpr std::size_t HugeSize = 200 << 20;
 
     Downloader()
     {
@@ -38,6 +42,19 @@ protected:
                 sink.write(std::string(StalledSize / 4, 'x').data(), StalledSize / 4);
                 m_testOver.wait(false);
                 return false;
+            });
+        });
+        // Packages larger than any that a game could want, announced or not.
+        m_server.Get("/huge", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(HugeSize, "application/zip", [](auto, auto, httplib::DataSink& sink) {
+                sink.write("PK", 2);
+                return false;
+            });
+        });
+        m_server.Get("/endless", [](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("application/zip", [](std::size_t offset, httplib::DataSink& sink) {
+                const std::string chunk(1 << 20, 'z');
+                return offset < HugeSize && sink.write(chunk.data(), chunk.size());
             });
         });
         m_server.start();
@@ -63,10 +80,15 @@ protected:
         zipClose(zip, nullptr);
     }
 
-    Task task(const std::string& name, const std::string& serverVersion = "7") const
+    Task task(const std::string& name, const std::string& serverVersion = "7",
+              std::string_view kind = FileKind::Table) const
     {
-        return {m_server.url("/zip/" + name), m_server.url("/version/" + serverVersion), Files::writableDir(), name,
-                AssetsManagerEx::getLocalFileVersion(name)};
+        return {m_server.url("/zip/" + name),
+                m_server.url("/version/" + serverVersion),
+                Files::writableDir(),
+                name,
+                AssetsManagerEx::getLocalFileVersion(name),
+                kind};
     }
 
     std::vector<DownloadResult> run(const std::vector<Task>& tasks)
@@ -98,7 +120,8 @@ TEST_F(Downloader, InstallsPackagesOnceAndAgainWhenTheirVersionChanges)
     serve("song", {{"music/", ""}, {"music/a.ogg", song}});
     serve("chart", {{"a.notes", "easy"}});
 
-    EXPECT_THAT(run({task("song"), task("chart", "12")}), ElementsAre(Downloaded, Downloaded));
+    EXPECT_THAT(run({task("song", "7", FileKind::Song), task("chart", "12", FileKind::Chart)}),
+                ElementsAre(Downloaded, Downloaded));
     EXPECT_EQ(installed("music/a.ogg"), song);
     EXPECT_EQ(installed("song.ast"), "7");
     EXPECT_EQ(installed("chart.ast"), "12");
@@ -107,7 +130,8 @@ TEST_F(Downloader, InstallsPackagesOnceAndAgainWhenTheirVersionChanges)
 
     fs::remove(servedPath("song"));
     serve("chart", {{"a.notes", "hard"}});
-    EXPECT_THAT(run({task("song"), task("chart", "13")}), ElementsAre(UpToDate, Downloaded));
+    EXPECT_THAT(run({task("song", "7", FileKind::Song), task("chart", "13", FileKind::Chart)}),
+                ElementsAre(UpToDate, Downloaded));
     EXPECT_EQ(m_downloader.getFailure(), std::nullopt);
     EXPECT_EQ(installed("a.notes"), "hard");
     EXPECT_EQ(installed("chart.ast"), "13");
@@ -128,7 +152,7 @@ TEST_F(Downloader, LeavesTheVersionOfAnUnversionedPackageToItsOwner)
 
 TEST_F(Downloader, TheFirstFailureEndsTheRunWithItsCode)
 {
-    serve("good", {{"good.txt", "good"}});
+    serve("good", {{"good.csv", "good"}});
     serve("climbing", {{"a/../../escaped", "x"}});
     serve("absolute", {{m_home.path() + "escaped", "x"}});
     serve("longName", {{std::string(200, 'a') + "/" + std::string(200, 'b') + "/" + std::string(200, 'c'), "x"}});
@@ -163,8 +187,67 @@ TEST_F(Downloader, TheFirstFailureEndsTheRunWithItsCode)
         EXPECT_EQ(m_downloader.getTaskLeft(), 0);
         EXPECT_EQ(installed(failing.name + ".ast"), std::nullopt);
     }
-    EXPECT_EQ(installed("good.txt"), std::nullopt);
+    EXPECT_EQ(installed("good.csv"), std::nullopt);
     EXPECT_FALSE(fs::exists(m_home.path() + "escaped"));
+}
+
+TEST_F(Downloader, APackageWritesOnlyTheKindOfFileThatItCarries)
+{
+    const std::map<std::string, std::string> own = {{"device-id", "02:aa"}, {"config.ast", "signature"}};
+    for (const auto& [name, content] : own)
+        Files::write(Files::writablePath(name), content);
+
+    const std::pair<std::vector<std::pair<std::string, std::string>>, std::string_view> cases[] = {
+        {{{"vip.csv", "level"}, {"device-id", "02:bb"}}, FileKind::Table},
+        {{{"config.ast", "forged"}}, FileKind::Table},
+        {{{"song_ogg.ast", "forged"}}, FileKind::Song},
+        {{{"settings.json", "{}"}}, FileKind::Table},
+        {{{"settings.json/", ""}}, FileKind::Table},
+        {{{"Settings.json/vip.csv", "level"}}, FileKind::Table},
+        {{{"download.tmp.zip", "PK"}}, FileKind::Table},
+        {{{"InfoMap.csv", "hello,Hello"}}, FileKind::Song},
+        {{{"song.ogg", "OggS"}}, FileKind::Chart},
+        {{{"libgame.so", "ELF"}}, FileKind::Table},
+        {{{"..\\vip.csv", "level"}}, FileKind::Table},
+    };
+    for (const auto& [entries, kind] : cases) {
+        SCOPED_TRACE(entries.back().first);
+        serve("hostile", entries);
+        EXPECT_THAT(run({task("hostile", "7", kind)}), ElementsAre(UnpackFailed));
+        for (const auto& [name, content] : own)
+            EXPECT_EQ(installed(name), content);
+        EXPECT_EQ(std::distance(fs::directory_iterator(Files::writableDir()), {}), 3) << "and the download";
+    }
+    EXPECT_EQ(installed("device-id"), "02:aa");
+}
+
+TEST_F(Downloader, APackageOverALimitFailsAndLeavesNothingBehind)
+{
+    constexpr std::size_t MiB = 1 << 20;
+    const std::string zeros(65 * MiB, '\0');
+    std::map<std::string, std::string> many;
+    for (int i = 0; i <= 1000; ++i)
+        many[fmt::format("{}.csv", i)] = "";
+    const std::map<std::string, std::map<std::string, std::string>> bombs = {
+        {"entry", {{"vip.csv", zeros}}},
+        {"total", {{"a.csv", zeros.substr(0, 50 * MiB)}, {"b.csv", zeros.substr(0, 50 * MiB)}, {"c.csv", zeros}}},
+        {"entries", many},
+    };
+    for (const auto& [name, entries] : bombs) {
+        SCOPED_TRACE(name);
+        Files::write(servedPath(name), bake::zip(entries));
+        EXPECT_LT(fs::file_size(servedPath(name)), MiB);
+        EXPECT_THAT(run({task(name)}), ElementsAre(UnpackFailed));
+        EXPECT_THAT(std::vector(fs::directory_iterator(Files::writableDir()), {}), testing::SizeIs(1))
+            << "the download alone";
+    }
+
+    for (const char* huge : {"/huge", "/endless"}) {
+        Task tooLarge = task("huge");
+        tooLarge.packageUrl = m_server.url(huge);
+        EXPECT_THAT(run({tooLarge}), ElementsAre(TransferFailed));
+        EXPECT_LE(fs::file_size(Files::writablePath("download.tmp.zip")), 128 * MiB);
+    }
 }
 
 TEST_F(Downloader, VersionFilesStayInTheWritableDirectory)
@@ -175,23 +258,32 @@ TEST_F(Downloader, VersionFilesStayInTheWritableDirectory)
     EXPECT_EQ(Files::read(m_home.path() + "outside.ast"), "secret");
 }
 
-TEST_F(Downloader, ADamagedEntryDoesNotReplaceTheInstalledFile)
+TEST_F(Downloader, ADamagedPackageReplacesNoneOfTheInstalledFiles)
 {
     Files::write(Files::writablePath("a.notes"), "old chart");
-    serve("chart", {{"a.notes", "new chart"}});
+    Files::write(Files::writablePath("b.notes"), "old chart");
+    serve("chart", {{"b.notes", "new chart"}, {"a.notes", "new chart, damaged"}});
     std::string zip = *Files::read(servedPath("chart"));
-    zip[zip.find("new chart")] = 'f';
+    zip[zip.find("new chart, damaged")] = 'f';
     Files::write(servedPath("chart"), zip);
+    // A file, and a folder of the same name with a file in it.
+    serve("clash", {{"a.notes", "new chart"}, {"c.notes", "new chart"}, {"c.notes/d.notes", "new chart"}});
 
-    EXPECT_THAT(run({task("chart")}), ElementsAre(UnpackFailed));
-    EXPECT_EQ(installed("a.notes"), "old chart");
+    for (const char* package : {"chart", "clash"}) {
+        EXPECT_THAT(run({task(package, "7", FileKind::Chart)}), ElementsAre(UnpackFailed));
+        EXPECT_EQ(installed("a.notes"), "old chart");
+        EXPECT_EQ(installed("b.notes"), "old chart");
+        const auto files = std::ranges::count_if(fs::recursive_directory_iterator(Files::writableDir()),
+                                                 [](const auto& entry) { return entry.is_regular_file(); });
+        EXPECT_EQ(files, 3) << "the download and two charts";
+    }
 }
 
 TEST_F(Downloader, ReportsProgressAndCanBeCancelledMidway)
 {
     m_downloader.cancelDownlowd();
     Clock::simulate(0);
-    serve("first", {{"first.txt", "1"}});
+    serve("first", {{"first.csv", "1"}});
     Task stalled = task("stalled");
     stalled.packageUrl = m_server.url("/stalled");
     for (const Task& queued : {task("first"), stalled, task("last")})

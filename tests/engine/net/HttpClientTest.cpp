@@ -1,5 +1,7 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/net/Curl.h"
+
 #include "tests/support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
@@ -19,6 +21,14 @@ protected:
         server.Get("/stall", [this](auto&, auto&) {
             stalled.count_down();
             released.wait();
+        });
+        // Larger than any reply of the game, with its size announced or not.
+        server.Get("/huge", [](auto&, auto& response) { response.body.assign(MostReplyBytes + 1, 'x'); });
+        server.Get("/endless", [](auto&, httplib::Response& response) {
+            response.set_chunked_content_provider("application/json", [](std::size_t offset, httplib::DataSink& sink) {
+                const std::string chunk(64 * 1024, '[');
+                return offset <= 2 * MostReplyBytes && sink.write(chunk.data(), chunk.size());
+            });
         });
         server.start();
     }
@@ -65,6 +75,20 @@ TEST_F(HttpClientTest, ErrorStatusDeadPortAndOtherProtocolsFail)
     send({server.url("/to-file")});
     deliver();
     EXPECT_THAT(answers, testing::ElementsAre("failed 404", "failed 0", "failed 0", "failed 302"));
+}
+
+TEST_F(HttpClientTest, AReplyTooLargeForTheGameFailsAndIsDropped)
+{
+    std::vector<HttpResponse> responses;
+    for (const char* path : {"/huge", "/endless"})
+        client.send({server.url(path)}, [&](const HttpResponse& response) { responses.push_back(response); });
+    deliver();
+    ASSERT_THAT(responses, testing::SizeIs(2));
+    for (const HttpResponse& response : responses) {
+        EXPECT_FALSE(response.succeeded);
+        EXPECT_EQ(response.body.size(), 0U);
+        EXPECT_EQ(response.error, "the reply is larger than 4 MiB");
+    }
 }
 
 TEST_F(HttpClientTest, RequestSentByACallbackWaitsForTheNextPoll)

@@ -93,7 +93,8 @@ void checkAftermath(Driver& driver, const Fault& fault)
     if (fault.kind == FaultKind::Late)
         leaveScreen();
     // Nonsense names pictures and texts that do not exist, and the game is right to say so.
-    if (fault.kind == FaultKind::Null || fault.kind == FaultKind::Mistyped || fault.kind == FaultKind::Garbled)
+    if (fault.kind == FaultKind::Null || fault.kind == FaultKind::Mistyped || fault.kind == FaultKind::Garbled ||
+        fault.kind == FaultKind::Deep || fault.kind == FaultKind::Newlines)
         driver.log().excuseMissingAssets();
     settle(driver);
 
@@ -104,7 +105,8 @@ void checkAftermath(Driver& driver, const Fault& fault)
         acceptLogOut(driver);
     else if (wasAwaited && fault.kind < FaultKind::Null && !scenes().hasPopup())
         fmt::print("The player hears nothing of it.\n");
-    if (hadHero && hasHero())
+    // Texts made hostile are still what the server said, and the game is right to keep them.
+    if (hadHero && hasHero() && fault.kind != FaultKind::Newlines)
         checkState(before, isRetried || fault.kind == FaultKind::Late);
 
     Monkey monkey(driver);

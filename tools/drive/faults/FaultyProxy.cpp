@@ -3,6 +3,7 @@
 #include "engine/io/Json.h"
 #include "server/Options.h"
 #include "tools/drive/Script.h"
+#include "tools/drive/faults/Hostile.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -19,10 +20,14 @@ constexpr const char* ErrorPage = "<html><head><title>Oops</title></head><body><
 FaultKind kindNamed(std::string_view name)
 {
     static const std::map<std::string_view, FaultKind> Kinds = {
-        {"refused", FaultKind::Refused}, {"html", FaultKind::Html},         {"rc31", FaultKind::Rc31},
-        {"rc150", FaultKind::Rc150},     {"dropped", FaultKind::Dropped},   {"cut", FaultKind::Cut},
-        {"null", FaultKind::Null},       {"mistyped", FaultKind::Mistyped}, {"garbled", FaultKind::Garbled},
-        {"late", FaultKind::Late},       {"kill", FaultKind::Kill}};
+        {"refused", FaultKind::Refused},   {"html", FaultKind::Html},           {"rc31", FaultKind::Rc31},
+        {"rc150", FaultKind::Rc150},       {"dropped", FaultKind::Dropped},     {"cut", FaultKind::Cut},
+        {"null", FaultKind::Null},         {"mistyped", FaultKind::Mistyped},   {"garbled", FaultKind::Garbled},
+        {"late", FaultKind::Late},         {"kill", FaultKind::Kill},           {"climbing", FaultKind::Climbing},
+        {"absolute", FaultKind::Absolute}, {"backslash", FaultKind::Backslash}, {"device-id", FaultKind::DeviceId},
+        {"versions", FaultKind::Versions}, {"settings", FaultKind::Settings},   {"wrong-kind", FaultKind::WrongKind},
+        {"bomb", FaultKind::Bomb},         {"crowd", FaultKind::Crowd},         {"giant", FaultKind::Giant},
+        {"deep", FaultKind::Deep},         {"newlines", FaultKind::Newlines}};
     const auto kind = Kinds.find(name);
     if (kind == Kinds.end())
         throw Failure(fmt::format("there is no fault called {}", name));
@@ -81,8 +86,12 @@ void breakOff(httplib::Response& response, std::size_t sent, bool killing = fals
 }
 
 /// False for the faults that let the request through.
-bool answerInstead(FaultKind kind, httplib::Response& response)
+bool answerInstead(FaultKind kind, const httplib::Request& request, httplib::Response& response)
 {
+    if (const auto hostile = hostileAnswer(kind, request.path)) {
+        response.set_content(*hostile, kind < FaultKind::Giant ? "application/zip" : JsonType);
+        return true;
+    }
     switch (kind) {
     case FaultKind::Refused: breakOff(response, 0); return true;
     case FaultKind::Html: response.set_content(ErrorPage, "text/html"); return true;
@@ -102,6 +111,7 @@ void spoilAnswer(FaultKind kind, httplib::Response& response)
     case FaultKind::Null: return editData(response, [](Json::Value& data) { data = Json::Value(); });
     case FaultKind::Mistyped: return editData(response, [](Json::Value& data) { mistype(data, 1); });
     case FaultKind::Garbled: return editData(response, [](Json::Value& data) { mistype(data, AllTheWay); });
+    case FaultKind::Newlines: return editData(response, makeTextsHostile);
     default: return;
     }
 }
@@ -178,7 +188,7 @@ std::set<std::string> FaultyProxy::servicesCalled() const
 void FaultyProxy::relay(const httplib::Request& request, httplib::Response& response)
 {
     const auto fault = faultFor(request);
-    if (fault && answerInstead(*fault, response))
+    if (fault && answerInstead(*fault, request, response))
         return;
     askServer(request, response);
     if (fault)

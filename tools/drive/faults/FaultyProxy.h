@@ -17,8 +17,13 @@ struct Response;
 
 namespace qen::drive {
 
-/// docs/testing.md describes them.
-enum class FaultKind { Refused, Html, Rc31, Rc150, Dropped, Cut, Null, Mistyped, Garbled, Late, Kill };
+/// docs/testing.md describes them. From Climbing on they are a hostile server's packages and replies (Hostile.h).
+// clang-format off
+enum class FaultKind {
+    Refused, Html, Rc31, Rc150, Dropped, Cut, Null, Mistyped, Garbled, Late, Kill,
+    Climbing, Absolute, Backslash, DeviceId, Versions, Settings, WrongKind, Bomb, Crowd, Giant, Deep, Newlines,
+};
+// clang-format on
 
 struct Fault {
     /// Fails for a kind that does not exist.
