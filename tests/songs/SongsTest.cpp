@@ -349,7 +349,7 @@ TEST(StorySongs, EachStageHasItsOwnAndTheyRiseMapByMapAndWorldByWorld)
     }
 }
 
-TEST(HardStages, PlayDifferentSongsOfTheirWorldAndRiseWorldByWorld)
+TEST(HardStages, PlayDifferentSongsOfTheirWorldAndRiseStageByStageAndWorldByWorld)
 {
     const std::vector<Stage> story = stagesOfType(1);
     const std::vector<Stage> hard = stagesOfType(2);
@@ -362,6 +362,12 @@ TEST(HardStages, PlayDifferentSongsOfTheirWorldAndRiseWorldByWorld)
             return normal.song == stage.song && normal.world + 100 == stage.world;
         };
         EXPECT_TRUE(std::ranges::any_of(story, isOfItsWorld));
+    }
+    for (std::size_t i = 1; i < hard.size(); ++i) {
+        if (hard[i].world == hard[i - 1].world) {
+            EXPECT_GT(hard[i].notesPerSecond, hard[i - 1].notesPerSecond)
+                << hard[i].song << " after " << hard[i - 1].song;
+        }
     }
     expectRising(averagesBy(hard, &Stage::world), true);
 }
