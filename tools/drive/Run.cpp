@@ -91,7 +91,8 @@ Outcome play(std::span<const Step> steps, const RunOptions& options)
             fmt::print(stderr, "> {}\n", step.line());
         try {
             const auto doStep = [&] {
-                if (&step == steps.data())
+                // A fault that comes first is armed before the game's first call, the version check.
+                if (&step == steps.data() && step.name() != "fault")
                     driver.frame();
                 perform(driver, step);
             };
