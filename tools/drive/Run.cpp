@@ -62,13 +62,14 @@ void listServices(const FaultyProxy& proxy)
 }
 
 /// Does the work, or checks the aftermath of the fault that strikes meanwhile.
-Outcome play(Driver& driver, const std::function<void()>& work, const std::optional<Fault>& fault)
+Outcome play(Driver& driver, const std::function<void()>& work, const std::optional<Fault>& fault,
+             const std::string& press)
 {
     try {
         work();
         return Played;
     } catch (const FaultHasStruck&) {
-        checkAftermath(driver, fault.value());
+        checkAftermath(driver, fault.value(), press);
         return FaultSurvived;
     }
 }
@@ -96,11 +97,11 @@ Outcome play(std::span<const Step> steps, const RunOptions& options)
                     driver.frame();
                 perform(driver, step);
             };
-            if (play(driver, doStep, fault) == FaultSurvived)
+            if (play(driver, doStep, fault, options.press) == FaultSurvived)
                 return FaultSurvived;
             // The last step may have set off the call without waiting for its reply, which the fault then spoils.
             const auto finish = [&] { driver.frame(); };
-            if (fault && &step == &steps.back() && play(driver, finish, fault) == FaultSurvived)
+            if (fault && &step == &steps.back() && play(driver, finish, fault, options.press) == FaultSurvived)
                 return FaultSurvived;
             std::fflush(stdout);
         } catch (const Failure& failure) {
