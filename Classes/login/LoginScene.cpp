@@ -222,9 +222,9 @@ void LoginScene::askLastArea()
 void LoginScene::onLastArea(const Reply& reply)
 {
     closeFailureAlert();
-    if (!reply.ok())
+    if (!reply.ok()) {
         m_areaRefusal = reply.code();
-    else {
+    } else {
         const JsonView lastArea = reply.data()["lastArea"];
         m_areaCount = reply.data()["total"].asInt();
         m_suggestedArea = (lastArea.isObject() ? lastArea : reply.data()["topArea"]).value();
