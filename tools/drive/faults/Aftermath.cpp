@@ -157,16 +157,14 @@ std::string pathOf(const std::string& difference)
     return difference.substr(0, difference.find(':'));
 }
 
-/// A reply that was lost may leave the client behind the server, but not wrong where it had been right.
-void checkState(const DataManager& before, bool hasHeardAll)
+/// A reply that was lost may leave the client behind the server, as it was when the reply came, but not otherwise.
+/// `behind` are the differences of that moment.
+void checkState(const std::vector<std::string>& behind, bool hasHeardAll)
 {
-    const DataManager server = stateOnServer();
-    const auto behind = differences(before, server);
     std::string report;
-    for (const std::string& difference : differences(player(), server)) {
+    for (const std::string& difference : differences(player(), stateOnServer())) {
         const bool isMoney = pathOf(difference) == "attribute.coins" || pathOf(difference) == "attribute.cny";
-        const auto isAround = [&](const std::string& old) { return difference.starts_with(pathOf(old)); };
-        if ((isMoney && hasHeardAll) || std::ranges::none_of(behind, isAround))
+        if ((isMoney && hasHeardAll) || std::ranges::find(behind, difference) == behind.end())
             report += "\n    " + difference;
     }
     if (!report.empty())
@@ -183,8 +181,9 @@ bool endsSession(const Fault& fault)
 void checkAftermath(Driver& driver, const Fault& fault, const std::string& press)
 {
     constexpr int Pokes = 25;
-    const DataManager before = player();
     const bool hadHero = hasHero();
+    const std::vector<std::string> behind =
+        hadHero ? differences(player(), stateOnServer()) : std::vector<std::string>();
     const bool wasAwaited = game().netState() == NetStateWaiting;
     TouchDispatcher::getInstance().cancelAll();
     if (fault.kind == FaultKind::Late)
@@ -205,7 +204,7 @@ void checkAftermath(Driver& driver, const Fault& fault, const std::string& press
         throw Failure(hasHero() ? "the hero has outlived the session" : "the session's end leads elsewhere");
     const bool hasHeardAll = retried || fault.kind == FaultKind::Late;
     if (hadHero && hasHero())
-        checkState(before, hasHeardAll);
+        checkState(behind, hasHeardAll);
 
     // The player can go on: from the home screen, or from the login screen whose Play leads there.
     Monkey monkey(driver);
@@ -214,7 +213,7 @@ void checkAftermath(Driver& driver, const Fault& fault, const std::string& press
     else
         monkey.findWayHome();
     if (hadHero && hasHero())
-        checkState(before, hasHeardAll);
+        checkState(behind, hasHeardAll);
     monkey.play(Pokes);
     monkey.findWayHome();
 }
