@@ -206,14 +206,16 @@ void checkAftermath(Driver& driver, const Fault& fault, const std::string& press
     if (hadHero && hasHero())
         checkState(behind, hasHeardAll);
 
-    // The player can go on: from the home screen, or from the login screen whose Play leads there.
+    // The player can go on: from the home screen, or from the login screen whose Play leads there, which must bring
+    // back the state as it was. What the monkey does on its way home is its own business.
     Monkey monkey(driver);
-    if (scenes().getCurSceneName() == "LoginScene" || !hasHero())
+    if (scenes().getCurSceneName() == "LoginScene" || !hasHero()) {
         logInAgain(driver);
-    else
+        if (hadHero && hasHero())
+            checkState(behind, hasHeardAll);
+    } else {
         monkey.findWayHome();
-    if (hadHero && hasHero())
-        checkState(behind, hasHeardAll);
+    }
     monkey.play(Pokes);
     monkey.findWayHome();
 }
