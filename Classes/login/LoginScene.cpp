@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
+#include <utility>
 
 namespace qen {
 namespace {
@@ -30,8 +31,15 @@ constexpr std::array AreaButtons{"pnl_server/btn_change", "pnl_server/btn_enter"
 /// The seconds that one step of the title's timeline lasts.
 constexpr float TitleUnitTime = 0.106F;
 
-/// What this screen's alerts answer with.
-enum class Answer { OpenUpdate = 1301, GoOn = 1302, DownloadAgain = 1303 };
+/// What this screen's alerts answer with. The last three send a step that has failed for good once more.
+enum class Answer {
+    OpenUpdate = 1301,
+    GoOn = 1302,
+    DownloadAgain = 1303,
+    CheckVersionAgain = 1304,
+    LogInAgain = 1305,
+    AskAreaAgain = 1306
+};
 
 constexpr auto ConfigPackage = "config";
 constexpr int FirstGuideStep = 101;
@@ -71,6 +79,13 @@ void closeFailureAlert()
 {
     if (const auto alert = scenes().getRegisterScene<PopLayer>("AlertDialogLayer"))
         alert->close();
+}
+
+/// The area service is not the game's, and may answer with codes that have no text of their own.
+std::string areaRefusalText(int code)
+{
+    const std::string key = fmt::format("rc{}", code);
+    return InfoMap::getInstance().has(key) ? text(key) : text("unkown_error", code);
 }
 
 } // namespace
@@ -120,12 +135,21 @@ void LoginScene::onPopBack(const Value& result)
         startLogin();
     else if (result == Answer::DownloadAgain)
         downloadRes();
+    else if (result == Answer::CheckVersionAgain)
+        checkVersion();
+    else if (result == Answer::LogInAgain)
+        logInAgain();
+    else if (result == Answer::AskAreaAgain)
+        askLastArea();
+    else if (result.isNull() && m_areaRefusal && !scenes().hasPopup())
+        // The notice board has closed over an area list that the server has refused.
+        showAlertDialog(areaRefusalText(*std::exchange(m_areaRefusal, std::nullopt)), AlertOk, Answer::AskAreaAgain);
 }
 
 void LoginScene::checkVersion()
 {
     Request::post(areaService("version"), "platformId=" + GamePlatform::getPlatformID())
-        .onFailure([](const Reply&) { showAlertDialog("Can't check version!", AlertOk); })
+        .onFailure([](const Reply&) { showAlertDialog("Can't check version!", AlertOk, Answer::CheckVersionAgain); })
         .send(this, &LoginScene::onVersion);
 }
 
@@ -189,12 +213,15 @@ void LoginScene::onTouchEnded(const Touch&)
 void LoginScene::logIn(Request request)
 {
     m_loggingIn = true;
-    request
-        .onFailure([this](const Reply&) {
-            showAlertDialog("login failed!", AlertOk);
-            m_loggingIn = false;
-        })
+    // The login is still under way while the protocol offers to retry it; the alert's OK gives it up and starts anew.
+    request.onFailure([](const Reply&) { showAlertDialog("login failed!", AlertOk, Answer::LogInAgain); })
         .send(this, &LoginScene::onLoggedIn);
+}
+
+void LoginScene::logInAgain()
+{
+    m_loggingIn = false;
+    startLogin();
 }
 
 void LoginScene::onLoggedIn(const Reply& reply)
@@ -206,13 +233,23 @@ void LoginScene::onLoggedIn(const Reply& reply)
         return showAlertDialog(text("relogin31"), AlertRelogin);
     }
     game().setSid(reply.data().asString());
+    askLastArea();
+}
+
+void LoginScene::askLastArea()
+{
+    m_areaRefusal.reset();
     Request::get(areaQuery("last") + "&ctid=" + GamePlatform::getTestAreaID())
+        .onFailure([](const Reply&) { showAlertDialog("login failed!", AlertOk, Answer::AskAreaAgain); })
         .send(this, &LoginScene::onLastArea, OwnCodes);
 }
 
 void LoginScene::onLastArea(const Reply& reply)
 {
-    if (reply.ok()) {
+    closeFailureAlert();
+    if (!reply.ok()) {
+        m_areaRefusal = reply.code();
+    } else {
         const JsonView lastArea = reply.data()["lastArea"];
         m_areaCount = reply.data()["total"].asInt();
         m_suggestedArea = (lastArea.isObject() ? lastArea : reply.data()["topArea"]).value();
@@ -284,7 +321,7 @@ void LoginScene::onAreaEntered(const Reply& reply)
     const int portNumber = toInt(port.asString(std::to_string(port.asInt())));
     // Retry could never get through to such an address, and would leave no way back to the area list.
     if (!reply.data()["host"].isString() || !fitsInRequests(host, "/@\\") || portNumber <= 0 || portNumber > LastPort)
-        return showAlertDialog("login failed!", AlertOk);
+        return failStep();
     LoginData::getInstance().setDMGame(fmt::format("http://{}:{}/api", host, portNumber));
     sendStep(Request::post(besideGameApi("enter"), "sid=" + game().sid()), &LoginScene::onGameEntered);
 }
@@ -292,7 +329,7 @@ void LoginScene::onAreaEntered(const Reply& reply)
 void LoginScene::onGameEntered(const Reply& reply)
 {
     if (!reply.data()["hasPlayer"].isBool() && !reply.data()["hasPlayer"].isNumber())
-        return showAlertDialog("login failed!", AlertOk);
+        return failStep();
     if (!m_heartBeat)
         m_heartBeat = make<HeartBeat>();
     m_heartBeat->startBeat();
@@ -366,6 +403,12 @@ void LoginScene::leaveLogin()
 void LoginScene::sendStep(Request request, void (LoginScene::*onReply)(const Reply&))
 {
     request.onFailure([this](const Reply&) { loginErr(); }).send(this, onReply);
+}
+
+void LoginScene::failStep()
+{
+    loginErr();
+    showAlertDialog("login failed!", AlertOk);
 }
 
 void startOpeningStory()

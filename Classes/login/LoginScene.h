@@ -8,6 +8,8 @@
 #include "core/net/HeartBeat.h"
 #include "engine/ui/Layout.h"
 
+#include <optional>
+
 namespace qen {
 
 class LoginScene : public GameLayer, public LoginListener {
@@ -32,7 +34,9 @@ private:
     void openUpdate();
     void startLogin();
     void logIn(Request request);
+    void logInAgain();
     void onLoggedIn(const Reply& reply);
+    void askLastArea();
     void onLastArea(const Reply& reply);
     void showTitle();
     void chooseArea(JsonView area);
@@ -47,6 +51,8 @@ private:
 
     /// Sends a step whose failure lets the player log in anew.
     void sendStep(Request request, void (LoginScene::*onReply)(const Reply&));
+    /// A reply that was accepted but makes no sense: the player may choose Play again.
+    void failStep();
 
     std::shared_ptr<Layout> m_ui;
     std::shared_ptr<HeartBeat> m_heartBeat;
@@ -58,6 +64,8 @@ private:
     int m_areaCount = 0;
     Json::Value m_suggestedArea;
     Json::Value m_chosenArea;
+    /// The code with which the area service refused the area list, until the player has heard of it.
+    std::optional<int> m_areaRefusal;
     std::string m_configSignature;
     bool m_loggingIn = false;
     /// The update link was opened, and the new version check has not been answered yet.

@@ -1,5 +1,6 @@
 #include "common_widget/reward/PublicUtility.h"
 #include "core/GameManager.h"
+#include "data/Items.h"
 #include "tests/data/TableFixture.h"
 
 namespace qen {
@@ -50,6 +51,19 @@ TEST_F(RewardRoutineTest, EquipmentNeverStacksAndIsSortedIntoItsBodyPosition)
     EXPECT_EQ(player().getGoodsCount(), 3);
     EXPECT_EQ(list[0]["id"].asInt(), 13);
     EXPECT_TRUE(list[0]["newGoods"].asBool());
+}
+
+TEST_F(RewardRoutineTest, APieceThatTheBagHoldsAlreadyIsNotAddedTwice)
+{
+    // As when a day's refresh has brought the piece before the Retry of the reward that granted it.
+    player()["equipments"] = json("[[],[],[{'code':'1','id':11,'newGoods':true}]]");
+    PublicUtility::dealWithRewards(json("{'type':1,'code':'1','id':11,'level':2}"));
+    PublicUtility::dealWithRewards(json("{'type':1,'code':'1','id':12}"));
+    const JsonView list = player().section("equipments")[2];
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(player().getGoodsCount(), 2);
+    EXPECT_EQ(list[indexOfId(list, 11)]["level"].asInt(), 2);
+    EXPECT_TRUE(list[indexOfId(list, 11)]["newGoods"].asBool());
 }
 
 TEST_F(RewardRoutineTest, CurrenciesComeOnlyWithThePlayer)

@@ -37,7 +37,13 @@ protected:
         }
         m_server.Get(".*/area/last", [this](const httplib::Request&, httplib::Response& response) {
             ++m_lastAreaQueries;
-            response.set_content(R"({"rc": 5})", "application/json");
+            response.set_content(R"({"rc": 0, "data": {"lastArea": {"areaId": 1, "name": "1#Dawn", "state": 0},)"
+                                 R"( "total": 1}})",
+                                 "application/json");
+        });
+        // An area that says nothing of where it lies.
+        m_server.Post("/area/enter", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(R"({"rc": 0, "data": {}})", "application/json");
         });
         m_server.start();
         Deployment::getInstance().serverAddress = m_server.url("/");
@@ -217,6 +223,58 @@ TEST_F(LoginTest, ASessionIdThatNoRequestCouldCarryEndsTheLogin)
         scenes().replaceScene("Screen");
         deliver();
     }
+}
+
+TEST_F(LoginTest, ALoginThatMayStillBeRetriedKeepsOthersOutUntilThePlayerGivesItUp)
+{
+    LoginData::getInstance().set3Platform();
+    answer("0", "0");
+    enterLogin();
+    LoginScene& login = *scenes().getRegisterScene<LoginScene>("Login");
+    login.tokenLogin("opensesame", "7");
+    deliver();
+    ASSERT_TRUE(isOpen("SystemDialogLayer"));
+    login.tokenLogin("another", "8"); // while Retry may still succeed
+    deliver();
+    const auto first = "uid=7&mac=device-1&token=opensesame&platformId=1";
+    EXPECT_THAT(m_loginBodies, ElementsAre(first));
+
+    press("SystemDialogLayer", "ui_btn_retry");
+    deliver();
+    press("SystemDialogLayer", "ui_btn_ok_0");
+    deliver();
+    login.tokenLogin("another", "8"); // still under the alert that tells of the failure
+    deliver();
+    EXPECT_THAT(m_loginBodies, ElementsAre(first, first));
+
+    // Its OK gives the login up and asks the host for a new one.
+    m_messages.clear();
+    press("AlertDialogLayer", "ui_btn_ok_0");
+    deliver();
+    EXPECT_THAT(m_messages, ElementsAre(static_cast<int>(HostMessage::StartPlatformLogin)));
+    login.tokenLogin("another", "8");
+    deliver();
+    EXPECT_THAT(m_loginBodies, ElementsAre(first, first, "uid=8&mac=device-1&token=another&platformId=1"));
+}
+
+TEST_F(LoginTest, AnAreaThatAnswersNonsenseLeavesTheWayOpenToAnotherLogin)
+{
+    LoginData::getInstance().set3Platform();
+    m_loginAnswer = R"({"rc": 0, "data": "session-1"})";
+    answer("0", "0");
+    enterLogin();
+    LoginScene& login = *scenes().getRegisterScene<LoginScene>("Login");
+    login.tokenLogin("opensesame", "7");
+    deliver();
+    press("Login", "pnl_server/btn_enter");
+    deliver();
+    ASSERT_EQ(alertText(), "login failed!");
+    press("AlertDialogLayer", "ui_btn_ok_0");
+    deliver();
+
+    login.tokenLogin("another", "8");
+    deliver();
+    EXPECT_EQ(m_loginBodies.size(), 2);
 }
 
 } // namespace

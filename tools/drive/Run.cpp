@@ -64,13 +64,13 @@ void listServices(const FaultyProxy& proxy)
 
 /// Does the work, or checks the aftermath of the fault that strikes meanwhile.
 Outcome play(Driver& driver, const std::function<void()>& work, const std::optional<Fault>& fault,
-             const std::optional<HostileAftermath>& hostile)
+             const std::optional<HostileAftermath>& hostile, const std::string& press)
 {
     try {
         work();
         return Played;
     } catch (const FaultHasStruck&) {
-        checkAftermath(driver, fault.value());
+        checkAftermath(driver, fault.value(), press);
         if (hostile)
             hostile->check(driver.log());
         return FaultSurvived;
@@ -99,15 +99,16 @@ Outcome play(std::span<const Step> steps, const RunOptions& options)
             fmt::print(stderr, "> {}\n", step.line());
         try {
             const auto doStep = [&] {
-                if (&step == steps.data())
+                // A fault that comes first is armed before the game's first call, the version check.
+                if (&step == steps.data() && step.name() != "fault")
                     driver.frame();
                 perform(driver, step);
             };
-            if (play(driver, doStep, fault, hostile) == FaultSurvived)
+            if (play(driver, doStep, fault, hostile, options.press) == FaultSurvived)
                 return FaultSurvived;
             // The last step may have set off the call without waiting for its reply, which the fault then spoils.
             const auto finish = [&] { driver.frame(); };
-            if (fault && &step == &steps.back() && play(driver, finish, fault, hostile) == FaultSurvived)
+            if (fault && &step == &steps.back() && play(driver, finish, fault, hostile, options.press) == FaultSurvived)
                 return FaultSurvived;
             std::fflush(stdout);
         } catch (const Failure& failure) {

@@ -19,6 +19,8 @@ struct RunOptions {
     bool lintsViews = false;
     /// A service and a kind of fault: the script is played until that strikes, and then the aftermath is checked.
     std::vector<std::string> fault;
+    /// The answer to the dialog that the fault opens: "retry", "ok" or "cancel"; by default its first button.
+    std::string press;
     /// Prints which services the script has called, and which not.
     bool listsServices = false;
 };

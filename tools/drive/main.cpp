@@ -44,6 +44,8 @@ int main(int argc, char** argv)
     commandLine.add_option("--fault", options.fault, "SERVICE KIND: spoil one call and check what follows")
         ->expected(2)
         ->allow_extra_args(false);
+    commandLine.add_option("--press", options.press, "With --fault: the answer to its dialog")
+        ->check(CLI::IsMember({"retry", "ok", "cancel"}));
     commandLine.add_flag("--services", options.listsServices, "List the services that the script calls");
 
     try {

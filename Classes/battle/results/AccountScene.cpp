@@ -66,7 +66,8 @@ void AccountScene::onExit()
 
 void AccountScene::onPopBack(const Value& result)
 {
-    if (result == 0) // The player gave up on the report.
+    // Without the server's word there is nothing to show, and every answer but Retry (which has none) gives up on it.
+    if (result == 0 || (!m_ui && !result.isNull()))
         scenes().replaceScene("MainScene");
 }
 

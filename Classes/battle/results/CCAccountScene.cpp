@@ -42,6 +42,11 @@ void grantVerdict(JsonView data)
         PublicUtility::dealWithAllRewards(data["drops"]);
 }
 
+void backToTower()
+{
+    scenes().replaceScene("MainScene", "ChallengeConfirmLayer");
+}
+
 } // namespace
 
 void CCAccountScene::onEnter()
@@ -71,12 +76,17 @@ void CCAccountScene::beginRequest()
         .send(this, &CCAccountScene::onVerdict, OwnCodes);
 }
 
+void CCAccountScene::onPopBack(const Value& result)
+{
+    // A dialog of the protocol has given up on the verdict: every answer but Retry, which has none, leads back.
+    if (!m_ui && !result.isNull())
+        backToTower();
+}
+
 void CCAccountScene::onVerdict(const Reply& reply)
 {
-    if (!reply.ok()) {
-        const auto backToTower = [] { scenes().replaceScene("MainScene", "ChallengeConfirmLayer"); };
+    if (!reply.ok())
         return showAlertDialog(refusalText(reply.code()), AlertOk, make<AlertAction>(backToTower));
-    }
 
     const JsonView data = reply.data();
     const JsonView defender = m_defender;

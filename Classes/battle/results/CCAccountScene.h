@@ -13,6 +13,7 @@ class Layout;
 class CCAccountScene : public ResultScreen {
 public:
     void onTouchEnded(const Touch& touch) override;
+    void onPopBack(const Value& result) override;
 
 private:
     void onEnter() override;

@@ -34,7 +34,9 @@ constexpr std::array<Gain, 6> Gains{{
 int indexOfStack(JsonView list, JsonView reward)
 {
     switch (typeOf(reward)) {
-    case ItemType::Equipment: return -1;
+    // Pieces never stack, but one that the bag holds already (a refresh may have brought it before the reward's own
+    // reply) is the same piece, and is not to be there twice.
+    case ItemType::Equipment: return idOf(reward) != 0 ? indexOfId(list, idOf(reward)) : -1;
     case ItemType::SkillBook: return indexOfId(list, idOf(reward));
     default: return indexOfCode(list, codeOf(reward));
     }

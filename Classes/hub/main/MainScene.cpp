@@ -221,6 +221,9 @@ void MainScene::clearLayer()
 
 void MainScene::onPopBack(const Value& result)
 {
+    // Without the hero's data the hub has nothing to show, and a dialog that gives up on them leads back to the login.
+    if (!player().section("inited").asBool() && !result.isNull())
+        return game().logOut();
     if (const auto shown = m_current)
         shown->onPopBack(result);
 }

@@ -17,10 +17,11 @@ struct Response;
 
 namespace qen::drive {
 
-/// docs/testing.md describes them. From Climbing on they are a hostile server's packages and replies (Hostile.h).
+/// docs/testing.md describes them. The server runs none of those before Dropped, and all from Dropped to Kill. From
+/// Climbing on they are a hostile server's packages and replies (Hostile.h).
 // clang-format off
 enum class FaultKind {
-    Refused, Html, Rc31, Rc150, Dropped, Cut, Null, Mistyped, Garbled, Late, Kill,
+    Refused, Html, Code, Dropped, Cut, Null, Mistyped, Garbled, Late, Kill,
     Climbing, Absolute, Backslash, DeviceId, Versions, Settings, WrongKind, Bomb, Crowd, Giant, Deep, Newlines,
 };
 // clang-format on
@@ -32,6 +33,10 @@ struct Fault {
     /// A game service such as "mail.accept", or a path such as "/area/enter" or "/songs".
     std::string service;
     FaultKind kind;
+    /// The result code of a Code, such as 31 for "rc31".
+    int code = 0;
+    /// The same request, when it comes again, is answered with the same code: "rc506-again".
+    bool strikesAgain = false;
 };
 
 class FaultyProxy {
@@ -57,7 +62,7 @@ public:
 private:
     void relay(const httplib::Request& request, httplib::Response& response);
     /// Notes the call, and answers with the fault that is due for it.
-    std::optional<FaultKind> faultFor(const httplib::Request& request);
+    std::optional<Fault> faultFor(const httplib::Request& request);
     void askServer(const httplib::Request& request, httplib::Response& response);
 
     const std::string m_serverUrl;
@@ -67,6 +72,8 @@ private:
 
     mutable std::mutex m_lock; ///< Guards what follows.
     std::optional<Fault> m_armed;
+    /// What is still due for the spoilt request, if it comes again.
+    std::optional<Fault> m_strikeAgain;
     bool m_serverAway = false;
     std::set<std::string> m_called;
     std::optional<std::string> m_spoiltRequest;
