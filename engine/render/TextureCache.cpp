@@ -273,8 +273,8 @@ void TextureCache::decodeAheadIfLarge(const Picture& picture)
     // One that was shown before comes back behind its thumbnail anyway, a stripe a frame.
     const float density = std::max(m_pixelsPerPoint, 1.0F);
     const float pixels = picture.size.width * picture.size.height * density * density;
-    if (!picture.name.empty() && picture.glyphs.empty() && pixels > MostPackedPixels &&
-        picture.texture.expired() && !m_thumbnails.contains(&picture))
+    if (!picture.name.empty() && picture.glyphs.empty() && pixels > MostPackedPixels && picture.texture.expired() &&
+        !m_thumbnails.contains(&picture))
         startDecodingAhead(picture);
 }
 
