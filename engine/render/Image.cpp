@@ -61,15 +61,19 @@ Image Image::load(const std::string& path)
     if (!decoded)
         return {};
 
-    Image image(width, height);
-    const stbi_uc* source = decoded.get();
+    // Copied over as they are, not into pixels cleared first: a backdrop is megabytes. Opaque ones stay as they are.
+    Image image;
+    image.width = width;
+    image.height = height;
+    const auto* source = reinterpret_cast<const Pixel*>(decoded.get());
+    image.pixels.assign(source, source + static_cast<std::size_t>(width) * height);
     for (Pixel& pixel : image.pixels) {
-        const int alpha = source[3];
-        pixel.r = static_cast<std::uint8_t>(source[0] * alpha / 255);
-        pixel.g = static_cast<std::uint8_t>(source[1] * alpha / 255);
-        pixel.b = static_cast<std::uint8_t>(source[2] * alpha / 255);
-        pixel.a = source[3];
-        source += Channels;
+        if (pixel.a == 255)
+            continue;
+        const int alpha = pixel.a;
+        pixel.r = static_cast<std::uint8_t>(pixel.r * alpha / 255);
+        pixel.g = static_cast<std::uint8_t>(pixel.g * alpha / 255);
+        pixel.b = static_cast<std::uint8_t>(pixel.b * alpha / 255);
     }
     return image;
 }

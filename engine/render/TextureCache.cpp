@@ -264,9 +264,24 @@ void TextureCache::preload(std::string_view prefix)
 
 void TextureCache::decodeAhead(std::string_view name)
 {
-    const Picture* picture = name.empty() ? nullptr : find(name);
-    const auto isAsked = [picture](const auto& entry) { return entry.first == picture; };
-    if (!picture || picture->empty() || !picture->texture.expired() || m_reloading.contains(picture) ||
+    if (const Picture* picture = name.empty() ? nullptr : find(name))
+        startDecodingAhead(*picture);
+}
+
+void TextureCache::decodeAheadIfLarge(const Picture& picture)
+{
+    // One that was shown before comes back behind its thumbnail anyway, a stripe a frame.
+    const float density = std::max(m_pixelsPerPoint, 1.0F);
+    const float pixels = picture.size.width * picture.size.height * density * density;
+    if (!picture.name.empty() && picture.glyphs.empty() && pixels > MostPackedPixels && picture.texture.expired() &&
+        !m_thumbnails.contains(&picture))
+        startDecodingAhead(picture);
+}
+
+void TextureCache::startDecodingAhead(const Picture& picture)
+{
+    const auto isAsked = [&picture](const auto& entry) { return entry.first == &picture; };
+    if (picture.empty() || !picture.texture.expired() || m_reloading.contains(&picture) ||
         std::ranges::any_of(m_decodedAhead, isAsked))
         return;
     if (m_decodedAhead.size() >= MostDecodedAhead) {
@@ -277,7 +292,7 @@ void TextureCache::decodeAhead(std::string_view name)
             return;
         m_decodedAhead.erase(stale);
     }
-    m_decodedAhead.emplace_back(picture, std::async(std::launch::async, decoding(*picture)));
+    m_decodedAhead.emplace_back(&picture, std::async(std::launch::async, decoding(picture)));
 }
 
 std::future<Image> TextureCache::takeDecodingAhead(const Picture& picture)

@@ -36,6 +36,9 @@ public:
     /// Starts decoding, on another thread, a large picture that a screen about to open will show, so that the frame
     /// that first draws it only has to upload it. Unknown and empty names are ignored.
     void decodeAhead(std::string_view name);
+    /// The same for a picture about to be drawn for the first time, when it is too large to be packed: the large
+    /// pictures of a screen that opens are then decoded side by side instead of one after the other in its first frame.
+    void decodeAheadIfLarge(const Picture& picture);
 
     /// Above `bytes`, the textures longest unused, large pictures first, are dropped until the share `headroom` of it
     /// is free again.
@@ -66,6 +69,7 @@ private:
     void uploadStripe();
     /// The decoding started ahead for the picture; not valid when none was asked for.
     std::future<Image> takeDecodingAhead(const Picture& picture);
+    void startDecodingAhead(const Picture& picture);
     std::shared_ptr<Texture> uploadAlone(const Picture& picture, const Image& image);
     std::shared_ptr<Texture> pack(const Picture& picture, const Image& image);
 

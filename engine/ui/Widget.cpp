@@ -3,6 +3,7 @@
 #include "engine/io/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Bar.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollPane.h"
@@ -167,6 +168,9 @@ void Widget::onEnter()
 {
     if (m_arrangement)
         setArrangement(*m_arrangement);
+    // What a screen shows as it opens; the hall around it only where the frame has bars.
+    if (m_picture && isShown() && !worldBounds().intersection(Director::getInstance().view().wholeArea()).empty())
+        TextureCache::getInstance().decodeAheadIfLarge(*m_picture);
 }
 
 void Widget::onExit()

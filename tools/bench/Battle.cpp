@@ -107,9 +107,9 @@ Figures measureBattle()
             layers.push_back(rasterise(oneBlendedLayer()));
         }
     }
-    return {{"battle_cpu_p99_ms", percentile(cpu, 0.99), 1},
-            {"battle_draw_calls", static_cast<double>(drawCalls), 60},
-            {"battle_frame_over_layer", percentile(frames, 0.5) / percentile(layers, 0.5), 12}};
+    return {{"battle_cpu_p99_ms", percentile(cpu, 0.99), 0.5},
+            {"battle_draw_calls", static_cast<double>(drawCalls), 40},
+            {"battle_frame_over_layer", percentile(frames, 0.5) / percentile(layers, 0.5), 6}};
 }
 
 const Measurement battleMeasurement("battle", measureBattle);

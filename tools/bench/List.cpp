@@ -56,7 +56,7 @@ Figures measureList()
     std::vector<double> ratios(Rounds);
     for (double& ratio : ratios)
         ratio = sweepMs(*list, 1000) / sweepMs(*list, 10);
-    return {{"list_1000_over_10", percentile(ratios, 0.5), 1.2}};
+    return {{"list_1000_over_10", percentile(ratios, 0.5), 1.1}};
 }
 
 const Measurement listMeasurement("list", measureList);

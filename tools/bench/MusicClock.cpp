@@ -136,8 +136,8 @@ Figures measureMusicClock()
 
     if (!Utility::isBackgroundMusicPlaying())
         throw std::runtime_error("the song did not play");
-    return {{"clock_jitter_p99_ms", percentile(errors, 0.99), 3},
-            {"clock_shift_after_pauses_ms", shift, 3},
+    return {{"clock_jitter_p99_ms", percentile(errors, 0.99), 1},
+            {"clock_shift_after_pauses_ms", shift, 1},
             {"audio_allocations", static_cast<double>(device.finish()), 0}};
 }
 

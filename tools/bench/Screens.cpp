@@ -24,7 +24,7 @@ Figures measureStart()
         if (!script || std::fputs("until LoginScene\nshot\n", script) < 0 || pclose(script) != 0)
             throw std::runtime_error("qen-drive did not reach the login screen");
     });
-    return {{"start_ms", ms, 500}};
+    return {{"start_ms", ms, 300}};
 }
 
 /// Times every opening of a hosted layer or pop-up but its first.
@@ -106,8 +106,8 @@ Figures measureScreens()
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return {{"screen_open_max_ms", watch.slowestMs(), 16},
-            {"peak_rss_mib", static_cast<double>(usage.ru_maxrss) / 1024, 350}};
+    return {{"screen_open_max_ms", watch.slowestMs(), 10},
+            {"peak_rss_mib", static_cast<double>(usage.ru_maxrss) / 1024, 330}};
 }
 
 const Measurement startMeasurement("start", measureStart);

@@ -5,6 +5,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/RenderTexture.h"
+#include "engine/ui/Widget.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,41 @@ TEST_F(Drawing, ShowsAPictureDecodedAheadWholeInTheFirstFrameThatDrawsIt)
     EXPECT_NE(seenAt(320, 480), seenAt(321, 480));
     EXPECT_EQ(decodings, 2);
     EXPECT_FALSE(decodedHere);
+}
+
+TEST_F(Drawing, DecodesTheLargePicturesOfAnOpeningScreenSideBySide)
+{
+    std::atomic<int> started = 0;
+    std::atomic<int> decodedHere = 0;
+    std::atomic<int> decodedTogether = 0;
+    const auto poster = [&, main = std::this_thread::get_id()](const char* name, Pixel colour) {
+        Picture picture = Picture::of(Image(600, 600, colour));
+        picture.decode = [&, colour, main] {
+            decodedHere += std::this_thread::get_id() == main ? 1 : 0;
+            ++started;
+            for (int wait = 0; wait < 100 && started < 2; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            decodedTogether += started >= 2 ? 1 : 0;
+            return Image(600, 600, colour);
+        };
+        cache.add(name, std::move(picture));
+    };
+    poster("left", Red);
+    poster("right", Blue);
+
+    const auto screen = make<Widget>();
+    for (const auto& [name, x] : {std::pair("left", 160.0F), std::pair("right", 480.0F)}) {
+        const auto image = screen->add<ImageWidget>();
+        image->setPicture(name);
+        image->setSize({300, 300});
+        image->setPosition({x, 480});
+    }
+    scene->addChild(screen);
+    EXPECT_EQ(seenAt(160, 480), Red);
+    EXPECT_EQ(seenAt(480, 480), Blue);
+    EXPECT_EQ(decodedHere, 0);
+    EXPECT_EQ(decodedTogether, 2);
+    EXPECT_EQ(started, 2);
 }
 
 TEST_F(Drawing, BringsALargePictureBackAStripeAFrameBehindItsThumbnail)
