@@ -3,6 +3,7 @@
 #include "common_widget/DialogueBox.h"
 #include "engine/io/Format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qen {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr float BoardMargin = 38;
 constexpr float BobTime = 0.3F;
+constexpr float BobScale = 1.1F;
 const Vec2 ArrowGap{12.5F, 15};
 
 struct ArrowPlace {
@@ -17,6 +19,13 @@ struct ArrowPlace {
     float rotation;
 };
 const std::array<ArrowPlace, 4> ArrowPlaces{{{{-1, 0}, 270}, {{1, 0}, 90}, {{0, 1}, 0}, {{0, -1}, 180}}};
+
+Rect unite(const Rect& one, const Rect& other)
+{
+    const float x = std::min(one.x, other.x);
+    const float y = std::min(one.y, other.y);
+    return {x, y, std::max(one.right(), other.right()) - x, std::max(one.top(), other.top()) - y};
+}
 
 } // namespace
 
@@ -56,6 +65,41 @@ void GuideView::showClickBoard(const Rect& area)
     setArrowsAction();
 }
 
+Vec2 GuideView::restingPlace(std::size_t arrow) const
+{
+    const Vec2 outwards = ArrowPlaces[arrow].outwards;
+    return m_highlight.center() + outwards * m_highlight.size().center() + outwards * ArrowGap;
+}
+
+Rect GuideView::highlightOnScreen() const
+{
+    if (!m_pointer->isShown())
+        return {};
+    return transformed(m_pointer->worldTransform(), m_highlight);
+}
+
+std::array<Rect, 4> GuideView::arrowReaches() const
+{
+    std::array<Rect, 4> reaches;
+    for (std::size_t i = 0; i < m_arrows.size(); ++i) {
+        // The arrow grows about its anchor, so its rectangle at rest and at the far end of its bob follow from the
+        // one that it has now.
+        const Sprite& arrow = *m_arrows[i];
+        const Rect now = arrow.bounds();
+        const Vec2 at = arrow.position();
+        const float scale = arrow.scaleX();
+        const auto placed = [&](Vec2 place, float grown) {
+            const float factor = grown / scale;
+            return Rect{place.x + (now.x - at.x) * factor, place.y + (now.y - at.y) * factor, now.width * factor,
+                        now.height * factor};
+        };
+        const Vec2 rest = restingPlace(i);
+        const Rect reach = unite(placed(rest, 1), placed(rest + ArrowPlaces[i].outwards * ArrowGap, BobScale));
+        reaches[i] = transformed(m_pointer->worldTransform(), reach);
+    }
+    return reaches;
+}
+
 void GuideView::setArrowsAction()
 {
     for (std::size_t i = 0; i < m_arrows.size(); ++i) {
@@ -63,10 +107,10 @@ void GuideView::setArrowsAction()
         const Vec2 bob = outwards * ArrowGap;
         Sprite& arrow = *m_arrows[i];
         arrow.stopAction("bob");
-        arrow.setPosition(m_highlight.center() + outwards * m_highlight.size().center() + bob);
+        arrow.setPosition(restingPlace(i));
         arrow.setRotation(rotation);
         arrow.setScale(1);
-        arrow.runAction(forever(sequence(spawn(moveBy(BobTime, bob), scaleTo(BobTime, 1.1F)),
+        arrow.runAction(forever(sequence(spawn(moveBy(BobTime, bob), scaleTo(BobTime, BobScale)),
                                          spawn(moveBy(BobTime, -bob), scaleTo(BobTime, 1)))),
                         "bob");
     }

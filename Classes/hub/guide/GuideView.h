@@ -18,8 +18,14 @@ public:
     /// Sets the arrows bobbing again from their places; a move to another scene may have caught them halfway.
     void setArrowsAction();
 
+    /// What the step points at, in the scene's points; empty while nothing is pointed at.
+    Rect highlightOnScreen() const;
+    /// All that each arrow reaches over while it bobs, in the scene's points: left, right, above and below.
+    std::array<Rect, 4> arrowReaches() const;
+
 private:
     void showClickBoard(const Rect& area);
+    Vec2 restingPlace(std::size_t arrow) const;
 
     std::shared_ptr<DialogueBox> m_dialogue;
     NodePtr m_pointer;

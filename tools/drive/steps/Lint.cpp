@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollPane.h"
 #include "engine/ui/Widget.h"
+#include "hub/guide/GuideView.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Stage.h"
 #include "tools/drive/Steps.h"
@@ -145,6 +146,103 @@ std::string cutBy(const Text& text)
     return {};
 }
 
+bool overlap(const Rect& one, const Rect& other)
+{
+    const Rect common = one.intersection(other);
+    return common.width > Tolerance && common.height > Tolerance;
+}
+
+bool isWithinNamed(const Node& node, std::string_view name)
+{
+    for (const Node* around = &node; around; around = around->parent().get())
+        if (around->name() == name)
+            return true;
+    return false;
+}
+
+/// Something of the guide's that lies over the scene.
+struct Cover {
+    std::string name;
+    Rect area;
+    bool isArrow = false;
+};
+
+std::vector<Cover> guideCovers(const std::vector<NodePtr>& shown, const GuideView& guide)
+{
+    std::vector<Cover> covers;
+    if (!guide.highlightOnScreen().empty()) {
+        constexpr std::array<std::string_view, 4> Sides{"left", "right", "above", "below"};
+        const std::array<Rect, 4> reaches = guide.arrowReaches();
+        for (std::size_t i = 0; i < reaches.size(); ++i)
+            covers.push_back({fmt::format("the arrow {}", Sides[i]), reaches[i], true});
+    }
+    for (const NodePtr& node : shown)
+        if (hasPicture(*node) && isWithinNamed(*node, "guide_dialogue") && node->name() != "img_more")
+            covers.push_back({node->name() == "ui_img_right" ? "the fairy" : "the speech box", node->worldBounds()});
+    return covers;
+}
+
+/// The guide's arrows, also at the far end of their bob, its speech box and its fairy leave in view what the step
+/// points at and what is written on it.
+void checkGuide(const std::vector<NodePtr>& shown, const std::vector<Text>& texts, std::vector<std::string>& faults)
+{
+    const GuideView* guide = nullptr;
+    for (const NodePtr& node : shown)
+        if (const auto* view = dynamic_cast<const GuideView*>(node.get()))
+            guide = view;
+    if (!guide)
+        return;
+    const std::vector<Cover> covers = guideCovers(shown, *guide);
+    const Rect highlight = guide->highlightOnScreen();
+    const auto isGuides = [&](const Node& node) { return isWithin(node, *guide); };
+
+    // What the step points at: the highlight, and the texts and pictures that lie mostly in it and can be seen, but
+    // not the plate that it is on.
+    struct Subject {
+        std::string name;
+        Rect area;
+        /// The arrows stand around the highlight and touch its frame, so they may reach over the rim of a control that
+        /// is larger than the highlight, but not over its text.
+        bool isPicture = false;
+    };
+    std::vector<Subject> subjects;
+    // Of the scene, not of the guide, and not behind a pop-up's plate.
+    const float highlightArea = highlight.width * highlight.height;
+    const auto isSeen = [&](std::size_t drawn, const Rect& area) {
+        const Node& node = *shown[drawn];
+        if (isGuides(node))
+            return false;
+        for (std::size_t above = drawn + 1; above < shown.size(); ++above) {
+            const Node& cover = *shown[above];
+            const Rect plate = cover.worldBounds();
+            if (hasPicture(cover) && !isGuides(cover) && !isWithin(node, cover) && !sticksOut(area, plate) &&
+                plate.width * plate.height > highlightArea)
+                return false;
+        }
+        return true;
+    };
+
+    if (!highlight.empty()) {
+        subjects.push_back({"the highlight", highlight});
+        const auto isInHighlight = [&](const Rect& area) {
+            const Rect common = area.intersection(highlight);
+            const float nodeArea = area.width * area.height;
+            return nodeArea <= highlightArea && common.width * common.height >= nodeArea / 2;
+        };
+        for (const Text& text : texts)
+            if (isInHighlight(text.ink) && isSeen(text.drawn, text.ink))
+                subjects.push_back({describe(*text.node), text.ink});
+        for (std::size_t drawn = 0; drawn < shown.size(); ++drawn)
+            if (const Rect area = shown[drawn]->worldBounds();
+                hasPicture(*shown[drawn]) && isInHighlight(area) && isSeen(drawn, area))
+                subjects.push_back({shown[drawn]->name(), area, true});
+    }
+    for (const Cover& cover : covers)
+        for (const auto& [name, area, isPicture] : subjects)
+            if (!(cover.isArrow && isPicture) && overlap(cover.area, area))
+                faults.push_back(fmt::format("{} of the guide covers {}", cover.name, name));
+}
+
 } // namespace
 
 void lint(Driver&, const Step&)
@@ -167,8 +265,9 @@ void lint(Driver&, const Step&)
             if (!isExcepted(*other->node) && overlaps(*one, *other, shown))
                 faults.push_back(fmt::format("{} overlaps {}", name, describe(*other->node)));
     }
+    checkGuide(shown, texts, faults);
     if (!faults.empty())
-        throw Failure(fmt::format("{} texts cannot be read well:\n    {}", faults.size(), fmt::join(faults, "\n    ")));
+        throw Failure(fmt::format("{} things cannot be read well:\n    {}", faults.size(), fmt::join(faults, "\n    ")));
 }
 
 } // namespace qen::drive::steps
