@@ -1,6 +1,7 @@
 #include "shop/goods/ShopPropLayer.h"
 
 #include "common_widget/PlayerHead.h"
+#include "common_widget/ScreenHelpers.h"
 #include "common_widget/item/ItemCodes.h"
 #include "common_widget/item/Quality.h"
 #include "common_widget/reward/PublicUtility.h"
