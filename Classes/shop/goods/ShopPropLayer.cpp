@@ -152,11 +152,9 @@ void ShopPropLayer::setCellData(Widget& row, int index)
 
 void ShopPropLayer::showBuyButton(Button& buy, const ShopItem& goods) const
 {
-    // What cannot be bought now looks it, and says why; a tap still explains.
     const bool needsVip = vipLevel() < goods.vip;
     const bool soldOut = goods.limitType != ShopItem::ForLife && getRemainTimes(goods) == 0;
-    buy.setBright(!needsVip && !soldOut);
-    buy.setTitle(needsVip ? text("shop_needs_vip", goods.vip) : soldOut ? text("shop_sold") : text("shop_buy"));
+    showAllowed(buy, text("shop_buy"), needsVip ? text("shop_needs_vip", goods.vip) : soldOut ? text("shop_sold") : "");
 }
 
 void ShopPropLayer::showLimit(Widget& row, const ShopItem& goods) const
