@@ -2,6 +2,7 @@
 
 #include "common_widget/GradePicture.h"
 #include "common_widget/PlayerHead.h"
+#include "common_widget/ScreenHelpers.h"
 #include "core/GameManager.h"
 #include "core/Roles.h"
 #include "core/dialog/Alerts.h"
@@ -85,6 +86,12 @@ void ChallengeConfirmLayer::updateInfo(JsonView floor)
     showDefender();
     if (fallen)
         showReviveOffer();
+    // The same checks as a tap on Challenge makes, which explains.
+    const bool bagFull = player().getGoodsCount() >= player().attribute("bagLimit").asInt();
+    showAllowed(m_ui->button("ui_btn_begin"), text("tower_begin"),
+                fallen    ? text("tower_short_fallen")
+                : bagFull ? text("stage_short_bag")
+                          : "");
 }
 
 void ChallengeConfirmLayer::showDefender()

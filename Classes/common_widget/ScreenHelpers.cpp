@@ -121,6 +121,12 @@ void slideIn(Node& row, int rank, float distance)
                            moveBy(slowness * ReboundTime, {-Rebound, 0})));
 }
 
+void showAllowed(Button& button, const std::string& title, const std::string& reason)
+{
+    button.setBright(reason.empty());
+    button.setTitle(reason.empty() ? title : reason);
+}
+
 void bob(Node& arrow, float rise)
 {
     if (!arrow.childByTag(Bobber::Tag))

@@ -20,6 +20,10 @@ void addMoreArrows(ScrollPane& list);
 /// Puts "have/need" on an icon whose origin is its middle, red while short, and sets the icon's tag to `need`.
 void addHaveNeedBadge(Node& icon, int have, int need);
 
+/// What the player cannot do now looks it: with a `reason`, the button greys and says that in place of its `title`.
+/// It still takes a tap, whose answer explains.
+void showAllowed(Button& button, const std::string& title, const std::string& reason);
+
 /// "1:05:09"; a time that has run out reads as 0.
 std::string countdownText(std::int64_t seconds, std::string_view separator = ":");
 

@@ -125,7 +125,12 @@ void ShopLayer::onScrollEnd(int index, Node& cell)
 void ShopLayer::onUpdateCell(int /*index*/, Node& cell, float depth)
 {
     constexpr float FadeByDepth = 0.8F;
+    // The stalls further back also lie deeper in the night, so that the front one and its neighbours stand out from
+    // the two behind them.
+    constexpr float DarkenByDepth = 1.1F;
     cell.setOpacity(static_cast<int>((1 - depth * FadeByDepth) * Opaque));
+    const auto light = static_cast<std::uint8_t>((1 - depth * DarkenByDepth) * Opaque);
+    cell.setColor({light, light, light});
 }
 
 } // namespace qen

@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 namespace qen {
 
 void ForgeLayer::build(const std::string& layout, const std::vector<std::string>& tabs)
@@ -108,6 +110,20 @@ bool ForgeLayer::isFeasible(const Plan& plan)
     if (!plan.obstacle.empty())
         toast(text(plan.obstacle));
     return plan.obstacle.empty();
+}
+
+void ForgeLayer::showStepButton(Button& button, const std::string& titleKey, const Plan& plan, int level)
+{
+    static const std::map<std::string_view, std::string_view> ShortReasons{
+        {"strengthen_level_not_enough", "forge_short_limit"},
+        {"strengthen_coins_not_enough", "forge_short_coins"},
+        {"greadeup_coin_not_enough", "forge_short_coins"},
+        {"strengthen_mgp_not_enough", "forge_short_melody"},
+        {"greadeup_item_not_enough", "forge_short_items"},
+        {"suit_stuff_not_enough", "forge_short_items"},
+        {"level_not_enough", "forge_short_level"}};
+    const auto found = ShortReasons.find(plan.obstacle);
+    showAllowed(button, text(titleKey), found == ShortReasons.end() ? "" : text(std::string(found->second), level));
 }
 
 bool ForgeLayer::isAccepted(const Reply& reply, int diamondsLack)

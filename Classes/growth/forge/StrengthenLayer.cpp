@@ -147,6 +147,8 @@ void StrengthenLayer::showLevelUp(JsonView piece, Widget& panel)
     showFull(panel, plan.full);
     showPrice(panel.label("ui_fnt_cost_coins"), plan.coins, "coins", PriceColor);
     showPrice(panel.label("ui_fnt_cost_ms"), plan.mgp, "mgp", PriceColor);
+    showStepButton(panel.button("ui_btn_strengthen_normal"), "forge_level_up", plan);
+    showStepButton(panel.button("ui_btn_strengthen_super"), "forge_auto", plan);
 }
 
 void StrengthenLayer::showGradeUp(JsonView piece, Widget& panel)
@@ -172,6 +174,7 @@ void StrengthenLayer::showGradeUp(JsonView piece, Widget& panel)
     Label& demand = panel.label("ui_txt_userlv_req");
     demand.setText(text("greadeup_req", plan.next.levelLimit));
     demand.setColor(player().attribute("level").asInt() < plan.next.levelLimit ? ShortColor : DemandColor);
+    showStepButton(panel.button("ui_btn_grade_super"), "forge_grade_up", plan, plan.next.levelLimit);
 }
 
 void StrengthenLayer::levelUp(const std::string& service)

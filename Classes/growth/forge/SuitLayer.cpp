@@ -61,6 +61,9 @@ void SuitLayer::showPiece(JsonView piece, Widget& panel)
     m_ui->scroll("panel_attrs").fitContent();
     showMaterials(panel, plan.materials);
     showPrice(panel.label(fmt::format("ui_fnt_cost_coins_{}", m_page)), plan.coins, "coins", PriceColor);
+    const bool builds = page() == SuitPage::Build;
+    showStepButton(panel.button(builds ? "ui_btn_suit_build" : "ui_btn_suit_up"),
+                   builds ? "suit_build" : "suit_upgrade", plan);
 }
 
 void SuitLayer::advance(const std::string& service, RewardSource source)

@@ -26,7 +26,7 @@ void listEffects(ScrollPane& list, const Widget& pattern, JsonView values)
         const int value = values[std::to_string(effect.type)].asInt();
         const WidgetPtr line = pattern.clone();
         showMarkup(line->label("lbl_effect"), effect.format(effect.descColor, value));
-        line->image("img_active").setPicture(value == 0 ? "ui/star_off.png" : "ui/star_on.png");
+        line->image("img_active").setPicture(value == 0 ? "ui/effect_off.png" : "ui/effect_on.png");
         line->setOpacity(value == 0 ? IdleOpacity : Opaque);
         line->setY(y);
         list.container().addChild(line);

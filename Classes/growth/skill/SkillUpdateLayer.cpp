@@ -142,6 +142,21 @@ void SkillUpdateLayer::showCosts(const Skill& next)
     m_ui->setText("ui_text_runes", fmt::format("{}/1", runes()));
     m_ui->show("runes", runes() >= 1);
     m_ui->show("dimos", runes() < 1);
+    showButtons(next);
+}
+
+void SkillUpdateLayer::showButtons(const Skill& next)
+{
+    // The same checks as a tap makes, in the same order: the first that fails is the one a tap tells of.
+    const bool bookShort = bookFor(skill()).isShort();
+    const std::string plain = bookShort                            ? text("skill_short_book")
+                              : !canPay(next.updateCoins, "coins") ? text("skill_short_coins")
+                                                                   : "";
+    const bool luckyShort = plain.empty() && runes() < 1 && !canPay(next.updateCny, "cny");
+    showAllowed(m_ui->button("ui_btn_up_normal"), text("skill_upgrade"), plain);
+    showAllowed(m_ui->button("ui_btn_up_lucky"), text("skill_upgrade_lucky"),
+                luckyShort ? text("skill_short_diamonds") : plain);
+    showAllowed(m_ui->button("ui_btn_study"), text("skill_learn"), bookShort ? text("skill_short_book") : "");
 }
 
 void SkillUpdateLayer::pick() const

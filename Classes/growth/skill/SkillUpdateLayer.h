@@ -27,6 +27,7 @@ private:
     void showSkill();
     void showFigures(const Skill& record, const Skill* next);
     void showCosts(const Skill& next);
+    void showButtons(const Skill& next);
 
     void pick() const;
     void learn();

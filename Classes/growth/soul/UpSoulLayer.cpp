@@ -1,5 +1,6 @@
 #include "growth/soul/UpSoulLayer.h"
 
+#include "common_widget/ScreenHelpers.h"
 #include "common_widget/item/Quality.h"
 #include "core/GameManager.h"
 #include "core/dialog/Alerts.h"
@@ -112,6 +113,11 @@ void UpSoulLayer::showFigures()
     figures.setText("atl_addLevel", forecast.levelsGained);
     figures.show("pnl_addAttr", forecast.levelsGained > 0);
     figures.setText("atl_addAttr", forecast.effectGained);
+
+    showAllowed(m_ui->button("btn_ok"), text("soul_up_devour"),
+                isAtMaxLevel(m_stone) ? text("soul_up_short_max")
+                : m_selected.empty()  ? text("soul_up_short_food")
+                                      : "");
 }
 
 int UpSoulLayer::expGain() const

@@ -1,5 +1,6 @@
 #include "growth/talent/TalentContent.h"
 
+#include "common_widget/ScreenHelpers.h"
 #include "core/GameManager.h"
 #include "core/dialog/Alerts.h"
 #include "data/InfoMap.h"
@@ -108,6 +109,10 @@ void TalentContent::showPage()
     Label& stars = m_ui->label("ui_atl_talent_sbp");
     stars.setText(std::to_string(player().attribute("sbp").asInt()));
     stars.setColor(canPay(page.cost, "sbp") ? White : ShortColor);
+    const std::string reason = !page.current               ? text("talent_mastered")
+                               : !canPay(page.cost, "sbp") ? text("talent_short_stars")
+                                                           : "";
+    showAllowed(m_ui->button("ui_btn_LVUp"), text("talent_raise"), reason);
 }
 
 void TalentContent::showSeat(const TalentPage& page, int index)

@@ -1,6 +1,7 @@
 #include "hub/stages/FightConfirmLayer.h"
 
 #include "common_widget/GradePicture.h"
+#include "common_widget/ScreenHelpers.h"
 #include "common_widget/item/ItemCodes.h"
 #include "common_widget/reward/PublicUtility.h"
 #include "core/Features.h"
@@ -142,6 +143,7 @@ void FightConfirmLayer::updateData()
     m_ui->setText("ui_text_usePower", text("power_cost", stage.power));
     m_ui->setText("ui_text_usePower_try", text("power_cost", stage.power));
     showCosts(*m_ui, m_place.tries());
+    showButtons();
 }
 
 void FightConfirmLayer::showMonster(const Monster& monster)
@@ -241,10 +243,51 @@ std::optional<FightRefusal> FightConfirmLayer::findLack() const
         return FightRefusal::PowerLack;
     if (player().getGoodsCount() >= player().attribute("bagLimit").asInt())
         return FightRefusal::BagLack;
-    const int levelNeeded = activity ? tables().m_mapActivityMap[toInt(m_place.map)].levelLimit : stage->levelLimit;
-    if (player().attribute("level").asInt() < levelNeeded)
+    if (player().attribute("level").asInt() < levelNeeded())
         return FightRefusal::LevelLack;
     return std::nullopt;
+}
+
+int FightConfirmLayer::levelNeeded() const
+{
+    const PointBase* stage = tables().getPointByCode(m_stageCode);
+    if (m_place.isActivity())
+        return tables().m_mapActivityMap[toInt(m_place.map)].levelLimit;
+    return stage ? stage->levelLimit : 0;
+}
+
+std::string FightConfirmLayer::fightObstacle() const
+{
+    const Tries tries = m_place.tries();
+    if (!isScoreChallenge() && tries.areUsedUp() && tries.buysLeft() == 0)
+        return text("stage_short_tries");
+    switch (findLack().value_or(FightRefusal::WrongData)) {
+    case FightRefusal::PowerLack: return text("stage_short_power");
+    case FightRefusal::BagLack: return text("stage_short_bag");
+    case FightRefusal::LevelLack: return text("stage_short_level", levelNeeded());
+    default: return "";
+    }
+}
+
+std::string FightConfirmLayer::sweepObstacle() const
+{
+    // In the order in which a tap on Sweep checks them.
+    if (!isSystemOpen(Feature::Sweep))
+        return text("stage_short_level", unlockThreshold(Feature::Sweep));
+    if (std::string obstacle = fightObstacle(); !obstacle.empty())
+        return obstacle;
+    if (grade() == 0)
+        return text("stage_short_win");
+    if (grade() < GradeS && tables().m_vipInfoMap[player().attribute("vip").asInt()].skip == 0)
+        return text("stage_short_grade");
+    return "";
+}
+
+void FightConfirmLayer::showButtons()
+{
+    showAllowed(m_ui->button("ui_btn_fight"), text("stage_fight"), fightObstacle());
+    if (!isScoreChallenge())
+        showAllowed(m_ui->button("ui_btn_sweep"), text("stage_sweep"), sweepObstacle());
 }
 
 Request FightConfirmLayer::triesRequest(std::string_view service) const

@@ -13,6 +13,14 @@
 namespace qen {
 
 class FightConfirmLayer : public MainSceneLayer {
+public:
+    /// Power bought from the top bar, say, may let the hero fight.
+    void updateLayerData() override
+    {
+        if (m_ui)
+            showButtons();
+    }
+
 protected:
     void onEnter() override;
 
@@ -33,6 +41,12 @@ private:
     /// When not, the player is told why, or is offered tries, after whose purchase `attempt` is made again.
     bool mayFight(Attempt attempt);
     std::optional<FightRefusal> findLack() const;
+    int levelNeeded() const;
+    /// In a word or two, what keeps the hero from fighting or sweeping here now; empty when nothing does.
+    std::string fightObstacle() const;
+    std::string sweepObstacle() const;
+    /// What cannot be done now is greyed and says why; a tap still explains or offers a way.
+    void showButtons();
     void offerTries(Attempt attempt);
     void buyTries(Attempt attempt);
     /// What tries are bought for: the stage, or its activity map.

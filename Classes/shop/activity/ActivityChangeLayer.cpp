@@ -1,5 +1,6 @@
 #include "shop/activity/ActivityChangeLayer.h"
 
+#include "common_widget/ScreenHelpers.h"
 #include "common_widget/reward/PublicUtility.h"
 #include "core/GameManager.h"
 #include "core/dialog/Alerts.h"
@@ -95,7 +96,11 @@ void ActivityChangeLayer::showOffer(Widget& row, JsonView offer)
     row.setText("lbl_times", fmt::format("{}/{}", times, swap.buyLimit));
     row.show("Label_timeToday", swap.buyLimit != 0 && swap.limitType == SwapLimitPerDay);
     row.show("Label_timeAllLife", swap.buyLimit != 0 && swap.limitType == SwapLimitForLife);
-    row.button("btn_change").setActive(!isUsedUp(swap, times));
+    const bool usedUp = isUsedUp(swap, times);
+    Button& button = row.button("btn_change");
+    showAllowed(button, text(initType() == SwapType::TradeIn ? "swap_trade" : "swap_buy"),
+                usedUp ? text("swap_used_up") : "");
+    button.setActive(!usedUp);
     row.onTap("btn_change", [this, code] { call_clickChanage(code); });
 }
 

@@ -1,5 +1,6 @@
 #include "shop/activity/VipReward.h"
 
+#include "common_widget/ScreenHelpers.h"
 #include "common_widget/reward/PublicUtility.h"
 #include "core/GameManager.h"
 #include "core/Roles.h"
@@ -33,7 +34,9 @@ void VipReward::updateData()
     m_ui->setText("ui_txt_day_left", hasTicket ? text("card_mark_left", m_daysLeft) : text("has_not_buy_card"));
     m_ui->show("ui_btn_buy", !hasTicket);
     m_ui->show("ui_btn_accept", hasTicket);
-    m_ui->button("ui_btn_accept").setActive(m_isOpen);
+    Button& accept = m_ui->button("ui_btn_accept");
+    showAllowed(accept, text("event_claim"), m_isOpen ? "" : text("event_claimed"));
+    accept.setActive(m_isOpen);
 }
 
 void VipReward::onAccept()

@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 namespace qen {
 
 DrawIndex drawIndexOf(int code)
@@ -32,6 +34,14 @@ bool checkEnough(int code)
     if (!enough)
         toast(text(fmt::format("{}_not_enough", currency)));
     return enough;
+}
+
+std::string_view shortOfFor(int code)
+{
+    static const std::map<std::string_view, std::string_view> Reasons{
+        {"cny", "lottery_short_cny"}, {"fsp", "lottery_short_fsp"}, {"coins", "lottery_short_coins"}};
+    const std::string_view currency = DrawKinds[drawIndexOf(code)].currency;
+    return player().attribute(currency).asInt() >= drawPrice(code) ? "" : Reasons.at(currency);
 }
 
 void showGuarantee(Widget& panel, const DrawKind& kind, int drawsBeforePrize)

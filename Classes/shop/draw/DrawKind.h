@@ -34,6 +34,8 @@ DrawIndex drawIndexOf(int code);
 int drawPrice(int code);
 /// Whether the player can pay for that draw; says what is missing when not.
 bool checkEnough(int code);
+/// The same without a word: the text key of the button's reason when the player cannot pay, else empty.
+std::string_view shortOfFor(int code);
 /// Fills a panel's "atl_times", "lbl_btmTips" and "lbl_btmTipsNow".
 void showGuarantee(Widget& panel, const DrawKind& kind, int drawsBeforePrize);
 

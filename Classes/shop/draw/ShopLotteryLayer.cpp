@@ -1,5 +1,6 @@
 #include "shop/draw/ShopLotteryLayer.h"
 
+#include "common_widget/ScreenHelpers.h"
 #include "core/GameManager.h"
 #include "data/InfoMap.h"
 #include "data/StaticData.h"
@@ -64,6 +65,7 @@ void ShopLotteryLayer::onEnter()
 
 void ShopLotteryLayer::initUI()
 {
+    m_draws.clear();
     m_ui->onTap("ui_btn_return", onBack);
     m_ui->setText("ui_numLabel_friend", player().attribute("fsp").asInt());
     for (const DrawIndex index : {EquipmentDraw, SkillBookDraw}) {
@@ -76,6 +78,18 @@ void ShopLotteryLayer::initUI()
     wireDraw("ui_btn_one_gold", "atl_one_gold", DrawKinds[GoldDraw].single);
     wireDraw("ui_btn_ten_gold", "atl_ten_gold", DrawKinds[GoldDraw].ten);
     addPager();
+    showDrawButtons();
+}
+
+void ShopLotteryLayer::showDrawButtons()
+{
+    for (const auto& [button, code] : m_draws) {
+        const bool ten = code == DrawKinds[drawIndexOf(code)].ten;
+        const bool free = !ten && code == DrawKinds.at(m_panel).single && isFreeNow(false);
+        const std::string_view reason = free ? "" : shortOfFor(code);
+        showAllowed(m_ui->button(button), text(ten ? "lottery_ten" : "lottery_one"),
+                    reason.empty() ? "" : text(reason));
+    }
 }
 
 void ShopLotteryLayer::onBack()
@@ -86,6 +100,7 @@ void ShopLotteryLayer::onBack()
 void ShopLotteryLayer::wireDraw(const std::string& button, const std::string& price, int code)
 {
     m_ui->setText(price, drawPrice(code));
+    m_draws.emplace_back(button, code);
     if (code == DrawKinds[drawIndexOf(code)].ten)
         m_ui->onTap(button, [this, code] { clickTen(code); });
     else
@@ -188,6 +203,7 @@ void ShopLotteryLayer::checkNow()
     panel.show("img_freeNow", isFree);
     addYellowDot(panel.node("ui_btn_buyOnce"), isFree);
     showGuarantee(panel, DrawKinds.at(m_panel), m_standing->drawsBeforePrize);
+    showDrawButtons();
 }
 
 bool ShopLotteryLayer::isFreeNow(bool isTen) const

@@ -8,6 +8,9 @@
 #include "shop/ShopScreen.h"
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace qen {
 
@@ -30,6 +33,8 @@ private:
     void onClickLeft();
     void onClickRight();
     void wireDraw(const std::string& button, const std::string& price, int code);
+    /// A draw that the player cannot pay for is greyed and says what is missing; a tap still explains.
+    void showDrawButtons();
     void showPanel(int panel);
     void getDataFromServer();
     void onInfo(const Reply& reply);
@@ -52,6 +57,8 @@ private:
     /// Once an entry the shop turns to a free skill-book draw by itself.
     bool m_switchedOnce = false;
     std::shared_ptr<ScrollView> m_pager;
+    /// Each draw button by name, with its draw's code.
+    std::vector<std::pair<std::string, int>> m_draws;
 };
 
 } // namespace qen

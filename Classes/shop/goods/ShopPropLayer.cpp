@@ -1,6 +1,7 @@
 #include "shop/goods/ShopPropLayer.h"
 
 #include "common_widget/PlayerHead.h"
+#include "common_widget/ScreenHelpers.h"
 #include "common_widget/item/ItemCodes.h"
 #include "common_widget/item/Quality.h"
 #include "common_widget/reward/PublicUtility.h"
@@ -151,11 +152,9 @@ void ShopPropLayer::setCellData(Widget& row, int index)
 
 void ShopPropLayer::showBuyButton(Button& buy, const ShopItem& goods) const
 {
-    // What cannot be bought now looks it, and says why; a tap still explains.
     const bool needsVip = vipLevel() < goods.vip;
     const bool soldOut = goods.limitType != ShopItem::ForLife && getRemainTimes(goods) == 0;
-    buy.setBright(!needsVip && !soldOut);
-    buy.setTitle(needsVip ? text("shop_needs_vip", goods.vip) : soldOut ? text("shop_sold") : text("shop_buy"));
+    showAllowed(buy, text("shop_buy"), needsVip ? text("shop_needs_vip", goods.vip) : soldOut ? text("shop_sold") : "");
 }
 
 void ShopPropLayer::showLimit(Widget& row, const ShopItem& goods) const

@@ -1,6 +1,7 @@
 #include "shop/vip/VipLayer.h"
 
 #include "common_widget/PlayerHead.h"
+#include "common_widget/ScreenHelpers.h"
 #include "common_widget/reward/PublicUtility.h"
 #include "core/GameManager.h"
 #include "data/InfoMap.h"
@@ -121,7 +122,13 @@ void VipLayer::resetData()
 
     const bool bought = m_giftsBought.contains(shownLevel());
     m_ui->show("img_hasBuyed", bought);
-    m_ui->button("btn_buy").setActive(!bought && shownLevel() <= player().attribute("vip").asInt());
+    const bool reached = shownLevel() <= player().attribute("vip").asInt();
+    Button& buy = m_ui->button("btn_buy");
+    showAllowed(buy, text("shop_buy"),
+                bought     ? text("vip_gift_bought")
+                : !reached ? text("shop_needs_vip", shownLevel())
+                           : "");
+    buy.setActive(!bought && reached);
 }
 
 void VipLayer::onBuy()

@@ -1,5 +1,6 @@
 #include "growth/soul/hunt/HuntSoulLayer.h"
 
+#include "common_widget/ScreenHelpers.h"
 #include "common_widget/item/ItemCodes.h"
 #include "core/GameManager.h"
 #include "core/dialog/Alerts.h"
@@ -107,6 +108,7 @@ void HuntSoulLayer::resetData()
 
     m_stones = stonesAsCaught();
     showStones(JsonView(m_stones).size());
+    showButtons();
 }
 
 void HuntSoulLayer::showStones(int count)
@@ -125,13 +127,34 @@ void HuntSoulLayer::setHuntingAllowed(bool allowed)
 
 bool HuntSoulLayer::canAfford(int coins) const
 {
+    const HuntObstacle obstacle = huntObstacle(coins);
+    if (!obstacle.toast.empty())
+        toast(text(obstacle.toast));
+    return obstacle.toast.empty();
+}
+
+HuntSoulLayer::HuntObstacle HuntSoulLayer::huntObstacle(int coins)
+{
     if (!canPay(coins, "coins"))
-        toast(text("coins_not_enough"));
-    else if (player().section("soulstones").size() >= tables().intSetting("maxSoulstone"))
-        toast(text("soulisfull"));
-    else
-        return true;
-    return false;
+        return {"coins_not_enough", "soul_short_coins"};
+    if (player().section("soulstones").size() >= tables().intSetting("maxSoulstone"))
+        return {"soulisfull", "soul_short_room"};
+    return {};
+}
+
+void HuntSoulLayer::showButtons()
+{
+    const auto shortly = [](std::string_view key) { return key.empty() ? std::string() : text(key); };
+    showAllowed(m_ui->button("btn_hunt"), text("soul_hunt_once"),
+                shortly(huntObstacle(tables().m_soulStoneHuntMap[m_position].coins).label));
+    showAllowed(m_ui->button("btn_ten"), text("soul_hunt_ten"),
+                shortly(huntObstacle(tables().intSetting("huntBatchCoins")).label));
+    const bool tooDeep = m_position >= JumpGround;
+    const bool payless = runes() <= 0 && !canPay(tables().intSetting("huntCny"), "cny");
+    showAllowed(m_ui->button("btn_dia"), text("soul_hunt_jump"),
+                tooDeep   ? text("soul_short_deep")
+                : payless ? text("soul_short_diamonds")
+                          : "");
 }
 
 void HuntSoulLayer::send(Request request, void (HuntSoulLayer::*onSuccess)(JsonView data))

@@ -23,7 +23,15 @@ private:
     void showStones(int count);
     void setHuntingAllowed(bool allowed);
     /// Tells the player what is missing, if anything is.
+    /// What keeps the hero from a hunt for so many coins: the text of a tap's toast, and the button's word or two.
+    struct HuntObstacle {
+        std::string_view toast;
+        std::string_view label;
+    };
+    static HuntObstacle huntObstacle(int coins);
     bool canAfford(int coins) const;
+    /// What cannot be done now is greyed and says why; a tap still explains.
+    void showButtons();
     void send(Request request, void (HuntSoulLayer::*onSuccess)(JsonView data));
     void onRefused();
 
