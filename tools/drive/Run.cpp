@@ -86,14 +86,18 @@ Outcome play(std::span<const Step> steps, const RunOptions& options)
     if (options.listsServices)
         driver.proxy();
 
-    for (const Step& step : steps) {
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const Step& step = steps[index];
         if (options.verbose)
             fmt::print(stderr, "> {}\n", step.line());
         try {
             const auto doStep = [&] {
                 if (&step == steps.data())
                     driver.frame();
-                perform(driver, step);
+                if (step.name() != "if")
+                    perform(driver, step);
+                else if (!holds(driver, step))
+                    index = endOfBlock(steps, index);
             };
             if (play(driver, doStep, fault) == FaultSurvived)
                 return FaultSurvived;
