@@ -7,7 +7,9 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <charconv>
 #include <csignal>
+#include <tuple>
 #include <utility>
 
 namespace qen::drive {
@@ -19,14 +21,31 @@ constexpr const char* ErrorPage = "<html><head><title>Oops</title></head><body><
 FaultKind kindNamed(std::string_view name)
 {
     static const std::map<std::string_view, FaultKind> Kinds = {
-        {"refused", FaultKind::Refused}, {"html", FaultKind::Html},         {"rc31", FaultKind::Rc31},
-        {"rc150", FaultKind::Rc150},     {"dropped", FaultKind::Dropped},   {"cut", FaultKind::Cut},
-        {"null", FaultKind::Null},       {"mistyped", FaultKind::Mistyped}, {"garbled", FaultKind::Garbled},
-        {"late", FaultKind::Late},       {"kill", FaultKind::Kill}};
+        {"refused", FaultKind::Refused}, {"html", FaultKind::Html}, {"dropped", FaultKind::Dropped},
+        {"cut", FaultKind::Cut},         {"null", FaultKind::Null}, {"mistyped", FaultKind::Mistyped},
+        {"garbled", FaultKind::Garbled}, {"late", FaultKind::Late}, {"kill", FaultKind::Kill}};
     const auto kind = Kinds.find(name);
     if (kind == Kinds.end())
         throw Failure(fmt::format("there is no fault called {}", name));
     return kind->second;
+}
+
+/// "rc506" or "rc506-again", or nothing.
+std::optional<std::pair<int, bool>> codeNamed(std::string_view name)
+{
+    constexpr std::string_view Prefix = "rc";
+    constexpr std::string_view Again = "-again";
+    if (!name.starts_with(Prefix))
+        return std::nullopt;
+    name.remove_prefix(Prefix.size());
+    const bool again = name.ends_with(Again);
+    if (again)
+        name.remove_suffix(Again.size());
+    int code = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), code);
+    if (name.empty() || error != std::errc() || end != name.data() + name.size())
+        return std::nullopt;
+    return std::pair(code, again);
 }
 
 std::string serviceOf(const httplib::Request& request)
@@ -81,13 +100,12 @@ void breakOff(httplib::Response& response, std::size_t sent, bool killing = fals
 }
 
 /// False for the faults that let the request through.
-bool answerInstead(FaultKind kind, httplib::Response& response)
+bool answerInstead(const Fault& fault, httplib::Response& response)
 {
-    switch (kind) {
+    switch (fault.kind) {
     case FaultKind::Refused: breakOff(response, 0); return true;
     case FaultKind::Html: response.set_content(ErrorPage, "text/html"); return true;
-    case FaultKind::Rc31: response.set_content(R"({"rc": 31})", JsonType); return true;
-    case FaultKind::Rc150: response.set_content(R"({"rc": 150})", JsonType); return true;
+    case FaultKind::Code: response.set_content(fmt::format(R"({{"rc": {}}})", fault.code), JsonType); return true;
     default: return false;
     }
 }
@@ -108,7 +126,13 @@ void spoilAnswer(FaultKind kind, httplib::Response& response)
 
 } // namespace
 
-Fault::Fault(std::string service, std::string_view kindName) : service(std::move(service)), kind(kindNamed(kindName)) {}
+Fault::Fault(std::string service, std::string_view kindName) : service(std::move(service)), kind(FaultKind::Code)
+{
+    if (const auto code = codeNamed(kindName))
+        std::tie(this->code, strikesAgain) = *code;
+    else
+        kind = kindNamed(kindName);
+}
 
 FaultyProxy::FaultyProxy(std::string serverUrl)
     : m_serverUrl(std::move(serverUrl)), m_http(std::make_unique<httplib::Server>())
@@ -182,10 +206,10 @@ void FaultyProxy::relay(const httplib::Request& request, httplib::Response& resp
         return;
     askServer(request, response);
     if (fault)
-        spoilAnswer(*fault, response);
+        spoilAnswer(fault->kind, response);
 }
 
-std::optional<FaultKind> FaultyProxy::faultFor(const httplib::Request& request)
+std::optional<Fault> FaultyProxy::faultFor(const httplib::Request& request)
 {
     const std::scoped_lock lock(m_lock);
     // The driver's own questions are not the game's.
@@ -194,13 +218,17 @@ std::optional<FaultKind> FaultyProxy::faultFor(const httplib::Request& request)
 
     const std::string service = serviceOf(request);
     m_called.insert(service);
-    m_retried |= m_spoiltRequest == request.target + request.body;
+    const bool isAgain = m_spoiltRequest == request.target + request.body;
+    m_retried |= isAgain;
+    if (isAgain && m_strikeAgain)
+        return std::exchange(m_strikeAgain, std::nullopt);
     if (!m_armed || m_armed->service != service)
         return std::nullopt;
     m_spoiltRequest = request.target + request.body;
     m_firstAnswer.reset();
     m_retried = false;
-    return std::exchange(m_armed, std::nullopt)->kind;
+    m_strikeAgain = m_armed->strikesAgain ? m_armed : std::nullopt;
+    return std::exchange(m_armed, std::nullopt);
 }
 
 void FaultyProxy::askServer(const httplib::Request& request, httplib::Response& response)

@@ -18,7 +18,8 @@ struct Response;
 namespace qen::drive {
 
 /// docs/testing.md describes them.
-enum class FaultKind { Refused, Html, Rc31, Rc150, Dropped, Cut, Null, Mistyped, Garbled, Late, Kill };
+/// The server runs none of those before Dropped, and all from Dropped on.
+enum class FaultKind { Refused, Html, Code, Dropped, Cut, Null, Mistyped, Garbled, Late, Kill };
 
 struct Fault {
     /// Fails for a kind that does not exist.
@@ -27,6 +28,10 @@ struct Fault {
     /// A game service such as "mail.accept", or a path such as "/area/enter" or "/songs".
     std::string service;
     FaultKind kind;
+    /// The result code of a Code, such as 31 for "rc31".
+    int code = 0;
+    /// The same request, when it comes again, is answered with the same code: "rc506-again".
+    bool strikesAgain = false;
 };
 
 class FaultyProxy {
@@ -52,7 +57,7 @@ public:
 private:
     void relay(const httplib::Request& request, httplib::Response& response);
     /// Notes the call, and answers with the fault that is due for it.
-    std::optional<FaultKind> faultFor(const httplib::Request& request);
+    std::optional<Fault> faultFor(const httplib::Request& request);
     void askServer(const httplib::Request& request, httplib::Response& response);
 
     const std::string m_serverUrl;
@@ -62,6 +67,8 @@ private:
 
     mutable std::mutex m_lock; ///< Guards what follows.
     std::optional<Fault> m_armed;
+    /// What is still due for the spoilt request, if it comes again.
+    std::optional<Fault> m_strikeAgain;
     bool m_serverAway = false;
     std::set<std::string> m_called;
     std::optional<std::string> m_spoiltRequest;
