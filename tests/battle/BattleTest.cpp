@@ -308,10 +308,9 @@ TEST_F(BattleTest, AHoldScoresAfterAPauseOnlyWhileItsFingerIsStillDown)
         bool liftsDuringIt;
         bool holdsOn;
     };
-    for (const auto [pause, liftsDuringIt, holdsOn] : {Case{Pause::ByTheButton, true, false},
-                                                      Case{Pause::ByTheButton, false, true},
-                                                      Case{Pause::AwayFromTheGame, true, false},
-                                                      Case{Pause::AwayFromTheGame, false, false}}) {
+    for (const auto [pause, liftsDuringIt, holdsOn] :
+         {Case{Pause::ByTheButton, true, false}, Case{Pause::ByTheButton, false, true},
+          Case{Pause::AwayFromTheGame, true, false}, Case{Pause::AwayFromTheGame, false, false}}) {
         useChart({.records = {{1000, 0, 0, 17}, {6000, 0, 1}, {7000, RoundEnd}}});
         const Battle& battle = start();
         const Tally& tally = battle.combat.tally();
