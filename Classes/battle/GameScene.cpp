@@ -209,9 +209,8 @@ void GameScene::setPaused(bool paused)
 {
     m_stopped = paused;
     paused ? Utility::pauseBackgroundMusic() : Utility::resumeBackgroundMusic();
-    setTouchEnabled(!paused);
-    if (paused)
-        forgetFingers();
+    // The fingers are still heard, though no note is played while stopped: one that lifts during the pause lets go of
+    // its hold, and one that stays down holds on after it.
 }
 
 void GameScene::enablePauseButton(bool enabled)

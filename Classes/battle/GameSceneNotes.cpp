@@ -53,12 +53,16 @@ void GameScene::scoreHoldTicks()
 
 void GameScene::onTouchesBegan(std::span<const Touch> touches)
 {
+    if (m_stopped)
+        return;
     for (const Touch& touch : touches)
         enterLane(touch.id, Lanes::getPosIndex(touch.position.x));
 }
 
 void GameScene::onTouchesMoved(std::span<const Touch> touches)
 {
+    if (m_stopped)
+        return;
     for (const Touch& touch : touches) {
         const auto finger = m_battle->fingers.find(touch.id);
         const int lane = Lanes::getPosIndex(touch.position.x);
@@ -99,11 +103,11 @@ void GameScene::leaveLane(int lane)
     m_battle->lanes.setMaskIsVisible(lane, false);
 }
 
-/// Their lifting will not be heard. What they hold stays held, so that a pause costs nothing.
+/// Their lifting will not be heard, so what they hold is let go of as if they had lifted, without a Miss.
 void GameScene::forgetFingers()
 {
     for (const auto& [finger, lane] : std::exchange(m_battle->fingers, {}))
-        m_battle->lanes.setMaskIsVisible(lane, false);
+        leaveLane(lane);
 }
 
 void GameScene::checkChannelHit(int lane)

@@ -8,11 +8,17 @@
 namespace qen {
 
 constexpr int GradeS = 6;
+constexpr int GradeSSS = 8;
 
-/// From 1 (E) to 8 (SSS).
+inline bool isGrade(int grade)
+{
+    return grade >= 1 && grade <= GradeSSS;
+}
+
+/// From 1 (E) to 8 (SSS); any other number has none.
 inline std::string gradePicture(int grade)
 {
-    return fmt::format("ui_layout_account/account_point_ui_img_{}.png", grade);
+    return isGrade(grade) ? fmt::format("ui_layout_account/account_point_ui_img_{}.png", grade) : "";
 }
 
 } // namespace qen

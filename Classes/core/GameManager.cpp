@@ -24,12 +24,25 @@ constexpr std::chrono::seconds ConnectTimeout{10};
 /// The time of the system part that stands until the first is built: 1 January 2015, 00:00 UTC.
 constexpr std::int64_t DefaultPartTimeMs = 1'420'070'400'000;
 
-/// Nonsense must not wipe the hero: the new attributes are an object, with no text or list where a number was.
-bool canReplace(JsonView known, JsonView fresh)
+/// Whether a member came as what it was: a number where a number was, and so on. Null and anything new pass.
+bool isWellFormed(JsonView known, JsonView fresh)
 {
-    return fresh.isObject() && std::ranges::none_of(known.keys(), [&](const std::string& key) {
-               return known[key].isNumber() && !fresh[key].isNumber() && !fresh[key].isNull();
-           });
+    const auto kindOf = [](JsonView value) {
+        return value.isNumber() ? 1 : value.isString() ? 2 : value.isBool() ? 3 : value.isArray() ? 4 : 5;
+    };
+    return known.isNull() || fresh.isNull() || kindOf(known) == kindOf(fresh);
+}
+
+/// The new attributes, where a member that has lost its form keeps the value that it had: nonsense must not wipe
+/// the hero, nor hold back what else the reply says.
+Json::Value wellFormedPart(JsonView known, JsonView fresh)
+{
+    Json::Value taken = fresh.value();
+    for (const std::string& key : fresh.keys()) {
+        if (!isWellFormed(known[key], fresh[key]))
+            taken[key] = known[key].value();
+    }
+    return taken;
 }
 
 } // namespace
@@ -85,13 +98,14 @@ void GameManager::setEffectOn(bool on)
 
 void GameManager::updatePlayerInfo(JsonView attributes)
 {
-    if (!canReplace(m_dataManager.section("attribute"), attributes))
+    if (!attributes.isObject())
         return;
+    const Json::Value taken = wellFormedPart(m_dataManager.section("attribute"), attributes);
     for (const char* key : {"coins", "cny", "mgp", "sbp", "power", "whitePowder", "goldenPowder"}) {
-        const Json::Int64 gain = Json::Int64{attributes[key].asInt()} - m_dataManager.attribute(key).asInt();
+        const Json::Int64 gain = Json::Int64{JsonView(taken)[key].asInt()} - m_dataManager.attribute(key).asInt();
         memberOf(m_dataManager["attadd"], key) = gain;
     }
-    m_dataManager["attribute"] = attributes.value();
+    m_dataManager["attribute"] = taken;
     hub().updateData();
 }
 

@@ -159,9 +159,16 @@ TEST_F(BattleTest, TwentyPausesChangeNoJudgement)
     const auto judgementsWith = [&](int pauses) {
         const Battle& battle = start();
         LanePlayer fingers(driver, Lateness);
+        const auto isHolding = [&] {
+            return std::ranges::any_of(battle.notes.all(), [](const NotePtr& note) {
+                return note->asLong() != nullptr && note->asLong()->isPressed();
+            });
+        };
         for (int pause = 0; pause < pauses; ++pause) {
             int frames = 90;
-            EXPECT_TRUE(fingers.play([&] { return battle.ui->node("ui_btn_pause").isVisible() && --frames < 0; }));
+            // Leaving the game lifts every finger, which would let go of a hold.
+            const auto isTime = [&] { return --frames < 0 && (pause % 2 == 0 || !isHolding()); };
+            EXPECT_TRUE(fingers.play([&] { return battle.ui->node("ui_btn_pause").isVisible() && isTime(); }));
             if (pause % 2 == 0) {
                 driver.touch(TouchPhase::Began, 0, Stage::middleOf(battle.ui->node("ui_btn_pause")));
                 driver.touch(TouchPhase::Ended, 0, Stage::middleOf(battle.ui->node("ui_btn_pause")));
@@ -293,6 +300,42 @@ TEST_F(BattleTest, FingersSlideBetweenLanesAndLettingGoOfAHoldIsNoMiss)
     EXPECT_EQ(tally.count(Miss), 0);
     waitFor(4.13);
     EXPECT_EQ(tally.count(Miss), 1);
+}
+
+TEST_F(BattleTest, AHoldScoresAfterAPauseOnlyWhileItsFingerIsStillDown)
+{
+    enum class Pause { ByTheButton, AwayFromTheGame };
+    struct Case {
+        Pause pause;
+        bool liftsDuringIt;
+        bool holdsOn;
+    };
+    for (const auto [pause, liftsDuringIt, holdsOn] :
+         {Case{Pause::ByTheButton, true, false}, Case{Pause::ByTheButton, false, true},
+          Case{Pause::AwayFromTheGame, true, false}, Case{Pause::AwayFromTheGame, false, false}}) {
+        useChart({.records = {{1000, 0, 0, 17}, {6000, 0, 1}, {7000, RoundEnd}}});
+        const Battle& battle = start();
+        const Tally& tally = battle.combat.tally();
+        waitFor(1);
+        driver.touch(TouchPhase::Began, 0, {240, 90});
+        waitFor(1.5);
+        if (pause == Pause::ByTheButton)
+            driver.tap("ui_btn_pause");
+        else
+            driver.run("background");
+        if (liftsDuringIt)
+            driver.touch(TouchPhase::Ended, 0, {240, 90});
+        driver.run("foreground");
+        const int held = tally.count(Perfect);
+        driver.tap("ui_btn_text_resume");
+        waitFor(5);
+        EXPECT_EQ(tally.count(Perfect) > held, holdsOn) << static_cast<int>(pause) << liftsDuringIt;
+        EXPECT_EQ(battle.ui->node("ui_channel_1").opacity() > 0, holdsOn) << "the lane is lit while it is held";
+        EXPECT_EQ(tally.count(Miss), 0);
+        driver.touch(TouchPhase::Ended, 0, {240, 90});
+        scenes().replaceScene("MainScene");
+        driver.frame();
+    }
 }
 
 TEST_F(BattleTest, NotesGoOnAfterTheSongHasRunOut)

@@ -94,7 +94,8 @@ Outcome play(std::span<const Step> steps, const RunOptions& options)
     if (options.listsServices)
         driver.proxy();
 
-    for (const Step& step : steps) {
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const Step& step = steps[index];
         if (options.verbose)
             fmt::print(stderr, "> {}\n", step.line());
         try {
@@ -102,7 +103,10 @@ Outcome play(std::span<const Step> steps, const RunOptions& options)
                 // A fault that comes first is armed before the game's first call, the version check.
                 if (&step == steps.data() && step.name() != "fault")
                     driver.frame();
-                perform(driver, step);
+                if (step.name() != "if")
+                    perform(driver, step);
+                else if (!holds(driver, step))
+                    index = endOfBlock(steps, index);
             };
             if (play(driver, doStep, fault, hostile, options.press) == FaultSurvived)
                 return FaultSurvived;

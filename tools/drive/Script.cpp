@@ -29,16 +29,28 @@ void readSteps(const std::filesystem::path& path, int depth, std::vector<Step>& 
 
     std::istream& input = path == "-" ? std::cin : file;
     std::string line;
+    // Blocks open in this file; each is closed in it too.
+    std::vector<std::string> blocks;
     for (int number = 1; std::getline(input, line); ++number) {
         line = trimmed(line);
         if (line.empty() || line.starts_with('#'))
             continue;
         Step step(line, fmt::format("{}:{}", path.string(), number));
+        if (step.name() == "if")
+            blocks.push_back(step.place());
+        if (step.name() == "end" && blocks.empty())
+            throw Failure(fmt::format("{}: end without an if", step.place()));
+        if (step.name() == "end")
+            blocks.pop_back();
+        if (step.name() == "restart" && !blocks.empty())
+            throw Failure(fmt::format("{}: a restart inside the if of {}", step.place(), blocks.back()));
         if (step.name() == "include")
             readSteps(path.parent_path() / step.text(0), depth + 1, steps);
         else
             steps.push_back(std::move(step));
     }
+    if (!blocks.empty())
+        throw Failure(fmt::format("{}: if without an end", blocks.back()));
 }
 
 } // namespace
@@ -78,6 +90,17 @@ std::vector<Step> loadScript(const std::string& path)
     std::vector<Step> steps;
     readSteps(path, 0, steps);
     return steps;
+}
+
+std::size_t endOfBlock(std::span<const Step> steps, std::size_t ifIndex)
+{
+    int depth = 0;
+    for (std::size_t index = ifIndex; index < steps.size(); ++index) {
+        depth += steps[index].name() == "if" ? 1 : steps[index].name() == "end" ? -1 : 0;
+        if (depth == 0)
+            return index;
+    }
+    throw Failure("if without an end");
 }
 
 std::vector<std::string> splitOutsideQuotes(std::string_view text, char separator)

@@ -1,6 +1,8 @@
 // A driver script as a list of steps (docs/driver.md).
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,8 +41,11 @@ private:
     std::vector<std::string> m_words;
 };
 
-/// Reads a file, or standard input for "-", and puts each included file's steps in place of its `include`.
+/// Reads a file, or standard input for "-", and puts each included file's steps in place of its `include`. Every
+/// `if` is closed by an `end` in its own file, with no `restart` between them.
 std::vector<Step> loadScript(const std::string& path);
+/// The position of the `end` that closes the `if` at this position.
+std::size_t endOfBlock(std::span<const Step> steps, std::size_t ifIndex);
 
 /// The pieces between separators; a separator inside double quotes does not count.
 std::vector<std::string> splitOutsideQuotes(std::string_view text, char separator);

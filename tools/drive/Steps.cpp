@@ -52,6 +52,10 @@ constexpr StepKind Kinds[] = {
     {"play", steps::play, "[MS]"},
     {"monkey", steps::monkey, "N"},
     {"fault", steps::fault, "SERVICE KIND"},
+
+    // What lies between them is for the script's loop to run or skip (Run.cpp).
+    {"if", [](Driver&, const Step&) { throw Failure("an if belongs in a script"); }, "NAME [SECONDS]"},
+    {"end", [](Driver&, const Step&) {}, ""},
 };
 
 const StepKind& kindOf(const Step& step)
@@ -77,6 +81,11 @@ void perform(Driver& driver, const Step& step)
 {
     kindOf(step).perform(driver, step);
     driver.log().failOnMissingAssets();
+}
+
+bool holds(Driver& driver, const Step& step)
+{
+    return steps::shows(driver, step);
 }
 
 } // namespace qen::drive

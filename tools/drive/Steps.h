@@ -10,6 +10,8 @@ class Driver;
 /// Fails for a step that is not in the table, or that has too few or too many arguments.
 void validate(const Step& step);
 void perform(Driver& driver, const Step& step);
+/// Whether the steps between an `if` and its `end` are to run.
+bool holds(Driver& driver, const Step& step);
 
 namespace steps {
 
@@ -31,6 +33,8 @@ void logged(Driver&, const Step&);
 void counted(Driver&, const Step&);
 void tree(Driver&, const Step&);
 void shot(Driver&, const Step&);
+/// NAME is shown, or comes within SECONDS (none by default).
+bool shows(Driver&, const Step&);
 
 // steps/World.cpp
 void wait(Driver&, const Step&);

@@ -93,7 +93,7 @@ void BagLayer::sellEquipment(const Json::Value& item)
 void BagLayer::sellStack(ItemAction action, const Json::Value& item, int amount)
 {
     const StackSale* sale = stackSaleOf(typeOf(item));
-    if (!sale || sale->action != action)
+    if (!sale || sale->action != action || amount < 1)
         return;
     const auto takeSold = [=](JsonView data) {
         player().subItemsById(item, amount);
@@ -159,6 +159,8 @@ void BagLayer::drink(const Json::Value& medicine)
 
 void BagLayer::openBoxes(const Json::Value& box, int amount)
 {
+    if (amount < 1)
+        return;
     const auto unpack = [box](JsonView data) {
         // Taken first: a reward carries its stack's new total, and a box may hold its own kind or a key.
         const int opened = data["amount"].asInt();

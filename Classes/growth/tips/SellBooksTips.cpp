@@ -26,7 +26,7 @@ void SellBooksTips::onEnter()
     m_unitPrice = enterArg()[buying ? 1 : 2].asInt();
 
     m_ui = content().add<Layout>("all_ui_layout_res/ui_layout_sellBooksTips.json");
-    m_ui->onTap("btn_ok", [this] { close(answer()); });
+    m_ui->onTap("btn_ok", [this] { close(m_count >= 1 ? answer() : closedWithoutAction()); });
     m_ui->onTap("btn_cancel", [this] { close(closedWithoutAction()); });
     m_ui->onTap("btn_max", [this] { setCount(m_maximum); });
     m_ui->onTap("btn_min", [this] { setCount(1); });
@@ -54,9 +54,12 @@ void SellBooksTips::showMode(bool limited)
 
 void SellBooksTips::setCount(int count)
 {
-    m_count = std::max(std::min({count, m_maximum, MostAtOnce}), 1);
+    // With none left the count stays at 0, which cannot be confirmed.
+    const int most = std::clamp(m_maximum, 0, MostAtOnce);
+    m_count = std::clamp(count, std::min(1, most), most);
     m_ui->setText("atl_num", m_count);
     m_ui->setText("pnl_AllPrice/atl_price", std::int64_t{m_unitPrice} * m_count);
+    m_ui->button("btn_ok").setActive(m_count >= 1);
 }
 
 Value SellBooksTips::answer() const

@@ -76,7 +76,9 @@ void RankingLayer::requestRanking(int tab)
         .param("code", m_stageCode)
         .apply(std::bind_front(storeRanking, section))
         .onFailure([this, tab](const Reply&) {
-            toast(text("get data failed"));
+            // Where the system dialog offers Retry, or says why, it speaks for the failure alone.
+            if (!scenes().hasOverlay(LayerLevelSystemDialog))
+                toast(text("get data failed"));
             showTable(tab, {});
         })
         .send(this, [this, tab, stored = section](const Reply&) { showRanking(tab, player().section(stored)); });

@@ -80,16 +80,24 @@ void AssistLayer::takeArgument(const Value& argument)
 void AssistLayer::fetchCandidates()
 {
     const auto allowSkipping = [this](const Reply&) { m_ui->button("ui_btn_skip").setTouchEnabled(true); };
+    const auto onRefusal = [this, allowSkipping](const Reply& reply) {
+        allowSkipping(reply);
+        m_list->reload(std::ssize(m_candidates));
+    };
     const auto onCandidates = [this, allowSkipping](const Reply& reply) {
         allowSkipping(reply);
         m_candidates.clear();
-        for (const JsonView candidate : reply.data())
-            m_candidates.push_back(candidate.value());
+        if (reply.data().isArray()) {
+            for (const JsonView candidate : reply.data())
+                if (candidate.isObject())
+                    m_candidates.push_back(candidate.value());
+        }
         moveStrangersToFront(m_candidates);
         m_list->reload(std::ssize(m_candidates));
     };
     m_ui->button("ui_btn_skip").setTouchEnabled(false);
-    Request("friend.assist").onFailure(allowSkipping).send(this, onCandidates, OwnCodes);
+    // A refusal is told by the error table, and leaves the candidates as they were.
+    Request("friend.assist").onFailure(onRefusal).send(this, onCandidates, AlertCodes);
 }
 
 void AssistLayer::setInfoPanel(Widget& row, int index)

@@ -1,5 +1,6 @@
 #include "hub/stages/PointLayer.h"
 
+#include "common_widget/GradePicture.h"
 #include "core/GameManager.h"
 #include "core/dialog/Alerts.h"
 #include "data/InfoMap.h"
@@ -7,6 +8,8 @@
 #include "hub/stages/StageWidgets.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace qen {
 namespace {
@@ -104,8 +107,9 @@ void PointLayer::fillRow(Widget& row, int index)
     row.setText("lbl_detail", monster.name);
     showMonsterType(row, monster);
 
-    const int grade = stage.progress()["grade"].asInt();
-    showScore(row, std::to_string(grade), grade > 0 ? GradeScale : 1, grade > 0);
+    // A grade that no win gives shows nothing.
+    if (const int grade = stage.progress()["grade"].asInt(); grade <= 0 || isGrade(grade))
+        showScore(row, std::to_string(std::max(grade, 0)), grade > 0 ? GradeScale : 1, grade > 0);
 
     const std::string cost = text("power_cost", stage.isActivity() ? 0 : record->power);
     row.setText("ui_text_power_value", cost);

@@ -104,6 +104,9 @@ void ShopRechargeLayer::setCellData(Widget& row, int index) const
 
 void ShopRechargeLayer::checkOrder(const std::string& orderId)
 {
+    // Without an order there is nothing to ask the server about.
+    if (orderId.empty())
+        return Log::warning("a payment has finished without an order id");
     m_poll = make<OrderPoll>(orderId, [this] { onPaid(); });
 }
 

@@ -47,11 +47,26 @@ TEST_F(PlayerState, AnUpdateKeepsTheGainsAndRefreshesTheHub)
     EXPECT_EQ(m_main->updates, 1);
 
     // Nonsense in place of the hero changes nothing.
-    for (const char* nonsense : {R"("gone")", R"({"coins": "many"})", "[]"}) {
+    for (const char* nonsense : {R"("gone")", "[]", "7"}) {
         game().updatePlayerInfo(parseJson(nonsense).value());
         EXPECT_EQ(player().section("attribute").value(), fresh) << nonsense;
     }
     EXPECT_EQ(m_main->updates, 1);
+}
+
+TEST_F(PlayerState, AnUpdateTakesWhatIsWellFormedAndKeepsTheRest)
+{
+    player()["attribute"] =
+        parseJson(R"({"coins": 100, "cny": 50, "level": 3, "nickname": "Nova", "wears": [1]})").value();
+    const char* fresh = R"({"coins": "many", "cny": 20, "level": [4], "nickname": true, "wears": [2], "vip": 1})";
+
+    game().updatePlayerInfo(parseJson(fresh).value());
+    EXPECT_EQ(
+        player().section("attribute").value(),
+        parseJson(R"({"coins": 100, "cny": 20, "level": 3, "nickname": "Nova", "wears": [2], "vip": 1})").value());
+    EXPECT_EQ(player().section("attadd")["coins"].asInt(), 0);
+    EXPECT_EQ(player().section("attadd")["cny"].asInt(), -30);
+    EXPECT_EQ(m_main->updates, 1) << "the top bar shows what was taken";
 }
 
 TEST_F(PlayerState, ABadgeRefreshesItsTabsOnlyWhenItRunsOut)

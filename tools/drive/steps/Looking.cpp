@@ -46,6 +46,11 @@ void counted(Driver& driver, const Step& step)
         throw Failure(fmt::format("the game has logged {} such lines", count));
 }
 
+bool shows(Driver& driver, const Step& step)
+{
+    return driver.waitUntil([&] { return Stage::has(step.word(0)); }, step.number(1, 0));
+}
+
 void tree(Driver&, const Step&)
 {
     fmt::print("{}", Stage::describe());
