@@ -135,9 +135,9 @@ TEST_F(VeteranTest, OnlyFinishedWorldsHaveASongPackAndNoSongComesTwice)
     const auto packs = DownloadLayer::createFileList(tables());
     const auto id = [](int code) { return Field(&DownloadLayer::LevelFile::id, code); };
     ASSERT_THAT(packs, ElementsAre(id(101), id(102), id(103), id(3)));
-    EXPECT_THAT(packs[0].songs, ElementsAre("neon_steps_ogg", "crosswalk_beat_ogg", "buskers_corner_ogg", "stage_door_ogg",
-                                            "fire_escape_ogg", "echo_alley_ogg", "turnstile_shuffle_ogg",
-                                            "third_rail_ogg", "midnight_metro_ogg"));
+    EXPECT_THAT(packs[0].songs, ElementsAre("neon_steps_ogg", "crosswalk_beat_ogg", "buskers_corner_ogg",
+                                            "stage_door_ogg", "fire_escape_ogg", "echo_alley_ogg",
+                                            "turnstile_shuffle_ogg", "third_rail_ogg", "midnight_metro_ogg"));
     EXPECT_THAT(packs[3].songs, SizeIs(9));
 }
 

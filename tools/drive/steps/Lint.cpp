@@ -267,7 +267,8 @@ void lint(Driver&, const Step&)
     }
     checkGuide(shown, texts, faults);
     if (!faults.empty())
-        throw Failure(fmt::format("{} things cannot be read well:\n    {}", faults.size(), fmt::join(faults, "\n    ")));
+        throw Failure(
+            fmt::format("{} things cannot be read well:\n    {}", faults.size(), fmt::join(faults, "\n    ")));
 }
 
 } // namespace qen::drive::steps
