@@ -17,10 +17,12 @@ void onSurfaceCreated(Size pixels)
 {
     static bool launched = false;
     Director::getInstance().setFrameSize(pixels);
-    if (std::exchange(launched, true))
+    if (std::exchange(launched, true)) {
         Director::getInstance().onContextLost();
-    else
+    } else {
+        Director::setGlDefaults();
         game().initialize(registerScreens);
+    }
 }
 
 void onEnterBackground()

@@ -136,6 +136,19 @@ Renderer::Vertex Renderer::vertexOf(const Picture& picture, const Corner& corner
             {faded(color.r), faded(color.g), faded(color.b), faded(state.blend == BlendAdditive ? 0 : Opaque)}};
 }
 
+void Renderer::setDefaultState()
+{
+    for (const GLenum test : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_CULL_FACE, GL_POLYGON_OFFSET_FILL,
+                              GL_SAMPLE_ALPHA_TO_COVERAGE, GL_SAMPLE_COVERAGE})
+        glDisable(test);
+    glBlendEquation(GL_FUNC_ADD);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glActiveTexture(GL_TEXTURE0);
+    // Rows of four-byte pixels: whole images and parts of any width go up and come back tightly packed.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+}
+
 void Renderer::submit(float clearAlpha)
 {
     glViewport(0, 0, whole(m_view.frame.width), whole(m_view.frame.height));

@@ -28,6 +28,9 @@ public:
     void submit(float clearAlpha = 1);
     /// Reads the bound framebuffer back.
     Image readPixels() const;
+    /// Puts back the GL state that batches take for granted and never set, as a fresh context has it: for a new
+    /// context, which the host may have used before handing it over.
+    static void setDefaultState();
     int drawCalls() const { return static_cast<int>(m_batches.size()); }
 
     /// Stretches the picture over `area`, keeping the corners of a nine-slice. A negative width or height mirrors it.

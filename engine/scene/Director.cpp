@@ -107,6 +107,12 @@ void Director::onContextLost()
 {
     TextureCache::getInstance().onContextLost();
     Shader::onContextLost();
+    setGlDefaults();
+}
+
+void Director::setGlDefaults()
+{
+    Renderer::setDefaultState();
 }
 
 } // namespace qen

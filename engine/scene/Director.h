@@ -41,8 +41,11 @@ public:
     void end() { m_ended = true; }
     bool hasEnded() const { return m_ended; }
 
-    /// The GL context is a new one: textures and shaders are made again as they are drawn.
+    /// The GL context is a new one: textures and shaders are made again as they are drawn, and the GL state that
+    /// drawing relies on is put back.
     void onContextLost();
+    /// The GL state that drawing relies on, for a context that is new to the game.
+    static void setGlDefaults();
 
 private:
     void runPostedTasks();

@@ -7,6 +7,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/ui/Widget.h"
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -52,7 +53,13 @@ TEST_F(Drawing, LooksTheSameAfterALostContext)
     EXPECT_EQ(seenAt(100, 100), Red);
     EXPECT_GT(std::ranges::count_if(before.pixels, [](Pixel pixel) { return pixel.g > 128; }), 200);
 
+    // A new context, which the host has used for drawing of its own before handing it over.
     context.emplace();
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT_AND_BACK);
+    glColorMask(GL_FALSE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glActiveTexture(GL_TEXTURE3);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 8);
     director.onContextLost();
     EXPECT_TRUE(director.screenshot() == before);
 }
