@@ -70,6 +70,30 @@ TEST_F(ForgePlansTest, AFullPieceIsCheckedForMoneyOnlyAndTheLastShortageIsTold)
     EXPECT_EQ(GradeUpPlan(piece(1)).obstacle, "greadeup_item_not_enough");
 }
 
+TEST_F(ForgePlansTest, ASuitIsShortOfMaterialsBeforeItIsShortOfCoins)
+{
+    table("equipment.csv", "code,qlty,bodyPos,name", {"7,3,0,Edge"});
+    table("equipment_suit_recipe.csv", "qlty,bodyPos,name,stuffs,coins,updateName,updateStuffs,updateCoins",
+          {"3,0,Rock ,{10:60:2},400,Metal ,{10:60:3},600"});
+
+    const SuitPlan build(piece(1));
+    EXPECT_EQ(build.name, "Rock Edge");
+    EXPECT_EQ(build.obstacle, "");
+    const SuitPlan upgrade(piece(1, 1, 0, 1));
+    EXPECT_EQ(upgrade.name, "Metal Edge");
+    EXPECT_EQ(upgrade.coins, 600);
+    EXPECT_EQ(upgrade.obstacle, "suit_stuff_not_enough");
+
+    player()["attribute"]["coins"] = 399;
+    EXPECT_EQ(SuitPlan(piece(1)).obstacle, "strengthen_coins_not_enough");
+    player()["monsterSoul"] = Json::arrayValue;
+    const SuitPlan stoneless(piece(1));
+    EXPECT_EQ(stoneless.obstacle, "suit_stuff_not_enough");
+    ASSERT_EQ(stoneless.materials.size(), 1U);
+    EXPECT_EQ(stoneless.materials.front().have, 0);
+    EXPECT_EQ(stoneless.materials.front().need, 2);
+}
+
 TEST_F(ForgePlansTest, AMissingTwinIsShownWithTheFiguresOfItsRecord)
 {
     const GradeUpPlan plan(piece(1));
