@@ -1,5 +1,6 @@
 #include "shop/secret/ShopBlackLayer.h"
 
+#include "common_widget/ScreenHelpers.h"
 #include "common_widget/item/Quality.h"
 #include "common_widget/reward/PublicUtility.h"
 #include "core/GameManager.h"
@@ -24,10 +25,20 @@ int runes()
     return player().attribute("refreshRune").asInt();
 }
 
+bool hasPowder(std::string_view powder, int price)
+{
+    return player().attribute(powder).asInt() >= price;
+}
+
+std::string_view powderOf(const Exchange& offer)
+{
+    return offer.type == Exchange::ForGoldenPowder ? "goldenPowder" : "whitePowder";
+}
+
 /// Whether the player has so much of that glitter; says so when not.
 bool checkPowderEnough(std::string_view powder, const char* lackKey, int price)
 {
-    const bool enough = player().attribute(powder).asInt() >= price;
+    const bool enough = hasPowder(powder, price);
     if (!enough)
         toast(text(lackKey));
     return enough;
@@ -144,9 +155,14 @@ void ShopBlackLayer::setCellData(Widget& row, int index)
     row.setText("atl_price", record.consume);
 
     const bool bought = offer["buyed"].asBool();
+    const bool golden = record.type == Exchange::ForGoldenPowder;
     Button& button = row.button("btn_exchange");
-    button.setTitle(text(bought ? "shop_sold" : "shop_buy"));
-    button.setActive(!bought);
+    // What is short still answers a tap, with the toast that says so.
+    showAllowed(button, text(bought ? "shop_sold" : "shop_buy"),
+                bought || hasPowder(powderOf(record), offer["consume"].asInt())
+                    ? ""
+                    : text(golden ? "secret_short_gold" : "secret_short_silver"));
+    button.setTouchEnabled(!bought);
     button.onTap([this, code = codeOf(offer), price = offer["consume"].asInt()] { onExchange(code, price); });
 }
 
