@@ -349,7 +349,7 @@ TEST(StorySongs, EachStageHasItsOwnAndTheyRiseMapByMapAndWorldByWorld)
     }
 }
 
-TEST(HardStages, PlayDifferentSongsOfTheirWorldAndRiseStageByStageAndWorldByWorld)
+TEST(HardStages, PlayDifferentSongsOfTheirWorldAndEachIsFasterThanTheOneBeforeItAcrossTheWorlds)
 {
     const std::vector<Stage> story = stagesOfType(1);
     const std::vector<Stage> hard = stagesOfType(2);
@@ -363,12 +363,9 @@ TEST(HardStages, PlayDifferentSongsOfTheirWorldAndRiseStageByStageAndWorldByWorl
         };
         EXPECT_TRUE(std::ranges::any_of(story, isOfItsWorld));
     }
-    for (std::size_t i = 1; i < hard.size(); ++i) {
-        if (hard[i].world == hard[i - 1].world) {
-            EXPECT_GT(hard[i].notesPerSecond, hard[i - 1].notesPerSecond)
-                << hard[i].song << " after " << hard[i - 1].song;
-        }
-    }
+    // The first hard stage of a world comes after the last of the world before.
+    for (std::size_t i = 1; i < hard.size(); ++i)
+        EXPECT_GT(hard[i].notesPerSecond, hard[i - 1].notesPerSecond) << hard[i].song << " after " << hard[i - 1].song;
     expectRising(averagesBy(hard, &Stage::world), true);
 }
 
