@@ -2,6 +2,7 @@
 
 #include "app/Screens.h"
 #include "core/GameManager.h"
+#include "core/Roles.h"
 #include "core/net/HeartBeat.h"
 #include "core/platform/GamePlatform.h"
 #include "core/platform/NotifySys.h"
@@ -42,6 +43,9 @@ void onEnterForeground()
     Sound::resumeAllEffects();
     scenes().resumeCurScene();
     NotifySys::getInstance().cancleNotify();
+    // A payment may have gone through while the game was away.
+    if (const auto recharge = hub().layer<PaymentListener>("ShopRechargeLayer"); recharge && !player().isNUll())
+        recharge->checkPaidOrders();
 }
 
 void onExit()

@@ -42,8 +42,8 @@ void onTokenLogin(const std::string& message)
     tokenLogin(message.substr(userEnd + 1, tokenEnd - userEnd - 1), message.substr(0, userEnd));
 }
 
-/// A payment or a share is the hero's, and what the hub does with it needs the session: without one the server would
-/// only answer that it has ended. A log-out drops a payment check under way for the same reason.
+/// A share is the hero's, and what the hub does with it needs the session: without one the server would only answer
+/// that it has ended. A payment is remembered even so, and asked about at the next login.
 bool forTheHero(HostMessage code)
 {
     if (!player().isNUll())
@@ -68,7 +68,7 @@ void handle(HostMessage code, const std::string& message)
     case HostMessage::TokenLogin: onTokenLogin(message); break;
     case HostMessage::LoginError: loginError(); break;
     case HostMessage::PaymentFinished:
-        if (const auto recharge = hub().layer<PaymentListener>("ShopRechargeLayer"); recharge && forTheHero(code))
+        if (const auto recharge = hub().layer<PaymentListener>("ShopRechargeLayer"))
             recharge->checkOrder(message);
         break;
     case HostMessage::ShareSucceeded:

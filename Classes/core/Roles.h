@@ -74,6 +74,8 @@ struct LoginListener {
 struct PaymentListener {
     virtual ~PaymentListener() = default;
     virtual void checkOrder(const std::string& orderId) = 0;
+    /// Asks again about the orders paid for that the server has not yet credited: at login and on coming back.
+    virtual void checkPaidOrders() = 0;
 };
 
 /// The layer "SettingLayer", to which the host reports a share.

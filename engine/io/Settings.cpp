@@ -50,4 +50,14 @@ void setString(std::string_view key, std::string_view value)
     set(key, std::string(value));
 }
 
+Json::Value getValue(std::string_view key)
+{
+    return JsonView(load())[key].value();
+}
+
+void setValue(std::string_view key, const Json::Value& value)
+{
+    set(key, value);
+}
+
 } // namespace qen::Settings

@@ -47,6 +47,7 @@ struct TestScreen : GameLayer, Hub, LoginListener, PaymentListener, ShareListene
     void tokenLogin(const std::string& token, const std::string& user) override { heard.push_back(user + " " + token); }
     void loginErr() override { heard.emplace_back("login error"); }
     void checkOrder(const std::string& order) override { heard.push_back("paid " + order); }
+    void checkPaidOrders() override {}
     void shareWXSuccess() override { heard.emplace_back("shared"); }
 
     std::shared_ptr<Layout> ui;
@@ -180,12 +181,13 @@ TEST_F(DriverTest, HostMessagesReachTheirScreens)
     const auto main = make<TestScreen>();
     scenes().registerScene("MainScene", main, false);
     run({"host 104 order-1", "host 105"});
-    EXPECT_THAT(main->heard, testing::IsEmpty()) << "nobody has logged in";
+    // Nobody has logged in: the share is dropped, the payment kept for the next login.
+    EXPECT_THAT(main->heard, ElementsAre("paid order-1"));
 
     player()["attribute"]["level"] = 1;
     GamePlatform::pay(1, 6, "60 diamonds", "order-2;extra;10001");
     run({"host 105"});
-    EXPECT_THAT(main->heard, ElementsAre("paid order-2", "shared"));
+    EXPECT_THAT(main->heard, ElementsAre("paid order-1", "paid order-2", "shared"));
 }
 
 } // namespace

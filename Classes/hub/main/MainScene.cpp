@@ -126,6 +126,8 @@ void MainScene::onPlayerLoaded(const Reply& reply)
     runLayer("HomeLayer");
     startGuideAndMarquee();
     reportGameEntry();
+    if (const auto recharge = layer<PaymentListener>("ShopRechargeLayer"))
+        recharge->checkPaidOrders();
 }
 
 void MainScene::startGuideAndMarquee()

@@ -8,7 +8,6 @@
 namespace qen {
 namespace {
 
-constexpr int MostRequests = 60;
 constexpr float Interval = 1;
 
 void takeDiamonds(JsonView data)
@@ -19,8 +18,8 @@ void takeDiamonds(JsonView data)
 
 } // namespace
 
-OrderPoll::OrderPoll(std::string orderId, std::function<void()> onPaid)
-    : m_orderId(std::move(orderId)), m_onPaid(std::move(onPaid))
+OrderPoll::OrderPoll(std::string orderId, std::function<void()> onPaid, std::function<void()> onRefused)
+    : m_orderId(std::move(orderId)), m_onPaid(std::move(onPaid)), m_onRefused(std::move(onRefused))
 {
 }
 
@@ -33,7 +32,7 @@ void OrderPoll::init()
 void OrderPoll::update(float dt)
 {
     m_sinceRequest += dt;
-    if (!m_paid && m_requestsSent < MostRequests && m_sinceRequest >= Interval)
+    if (!isDone() && m_sinceRequest >= Interval)
         requestOrder();
 }
 
@@ -52,12 +51,17 @@ void OrderPoll::requestOrder()
 void OrderPoll::onOrderAck(const Reply& reply)
 {
     Log::info("check result : {}", reply.code());
-    if (!reply.ok())
+    // On a slow line several requests are under way: the first answer counts.
+    if (m_isAnswered)
         return;
+    if (!reply.ok()) {
+        m_isAnswered = true;
+        return m_onRefused();
+    }
     if (!reply.data()["success"].asBool())
-        Log::info("pay waiting!");
-    else if (!std::exchange(m_paid, true)) // On a slow line several requests are under way.
-        m_onPaid();
+        return Log::info("pay waiting!");
+    m_isAnswered = true;
+    m_onPaid();
 }
 
 } // namespace qen

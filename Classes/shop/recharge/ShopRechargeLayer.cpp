@@ -8,6 +8,7 @@
 #include "data/Items.h"
 #include "data/StaticData.h"
 #include "engine/io/Log.h"
+#include "shop/recharge/PaidOrders.h"
 #include "shop/vip/VipProgress.h"
 
 #include <fmt/core.h>
@@ -21,11 +22,14 @@ void onGetOrderId(int code, const Reply& reply)
 {
     const Recharge& pack = tables().m_rechargeMap[code];
     const JsonView hero = player().section("attribute");
+    const std::string orderId = reply.data()["orderId"].asString();
+    // Before the money moves: were the game killed once it has, the next login still asks for the diamonds.
+    if (!orderId.empty())
+        PaidOrders::remember(orderId, code);
     GamePlatform::pay(pack.code, pack.rmb, pack.name,
-                      fmt::format("{};{};{};{};{};{};{}", reply.data()["orderId"].asString(),
-                                  reply.data()["extinfo"].asString(), GamePlatform::serverId(game().gameEntry().areaId),
-                                  hero["cny"].asInt(), hero["vip"].asInt(), hero["level"].asInt(),
-                                  pack.isMonthCard() ? 1 : 0));
+                      fmt::format("{};{};{};{};{};{};{}", orderId, reply.data()["extinfo"].asString(),
+                                  GamePlatform::serverId(game().gameEntry().areaId), hero["cny"].asInt(),
+                                  hero["vip"].asInt(), hero["level"].asInt(), pack.isMonthCard() ? 1 : 0));
 }
 
 void requestOrderId(int code)
@@ -107,13 +111,37 @@ void ShopRechargeLayer::checkOrder(const std::string& orderId)
     // Without an order there is nothing to ask the server about.
     if (orderId.empty())
         return Log::warning("a payment has finished without an order id");
-    m_poll = make<OrderPoll>(orderId, [this] { onPaid(); });
+    PaidOrders::reported(orderId, GamePlatform::getLastPayID());
+    // A payment reported while nobody is logged in waits for the next login.
+    if (!player().isNUll())
+        poll(orderId);
 }
 
-void ShopRechargeLayer::onPaid()
+void ShopRechargeLayer::checkPaidOrders()
 {
-    const int code = GamePlatform::getLastPayID();
-    Log::info("check PayID : {}", code);
+    std::erase_if(m_polls, [](const auto& entry) { return entry.second->isDone(); });
+    for (const PaidOrders::Order& order : PaidOrders::ofHero()) {
+        if (!m_polls.contains(order.id))
+            poll(order.id);
+    }
+}
+
+void ShopRechargeLayer::poll(const std::string& orderId)
+{
+    const auto forget = [orderId] {
+        Log::warning("the server has refused order {}", orderId);
+        PaidOrders::forget(orderId);
+    };
+    m_polls[orderId] = make<OrderPoll>(
+        orderId, [this, orderId] { onPaid(orderId); }, forget);
+}
+
+void ShopRechargeLayer::onPaid(const std::string& orderId)
+{
+    Log::info("check PayID : {}", GamePlatform::getLastPayID());
+    // The pack of this order, which after a restart need not be the one paid last.
+    const int code = PaidOrders::find(orderId).value_or(PaidOrders::Order{.pack = GamePlatform::getLastPayID()}).pack;
+    PaidOrders::forget(orderId);
     showAlertDialog(text("Successful_recharge_1", tables().m_rechargeMap[code].name), AlertOk);
     if (isOnStage())
         requestInfo();
