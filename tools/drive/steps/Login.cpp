@@ -26,6 +26,13 @@ bool isHome()
     return Stage::has("HomeLayer") && (!scenes().hasPopup() || guide().isPlaying());
 }
 
+/// What the home screen has to tell at once, such as a purchase that has arrived while the game was away, asks only
+/// for OK.
+bool isNoticeOverHome()
+{
+    return Stage::has("HomeLayer") && canTap("AlertDialogLayer/ui_btn_ok_0");
+}
+
 } // namespace
 
 void login(Driver& driver, const Step&)
@@ -38,7 +45,9 @@ void login(Driver& driver, const Step&)
             return;
         if (Stage::has("RegisterScene"))
             throw Failure("there is no hero to log in with: create one, or use --profile veteran");
-        if (scenes().hasPopup())
+        if (isNoticeOverHome())
+            driver.tap("AlertDialogLayer/ui_btn_ok_0");
+        else if (scenes().hasPopup())
             driver.tap(Margin);
         else if (canTap("LoginScene/btn_enter"))
             driver.tap("LoginScene/btn_enter");
