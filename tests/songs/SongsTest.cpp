@@ -61,6 +61,28 @@ struct Chart {
 
     /// Over the time from the first note to the last round mark, as the battle's bench counts them.
     double notesPerSecond() const { return 1000.0 * header.noteCount / records.back().time; }
+
+    /// The rows to tap, a chord counting once: how busy a chart feels. Over the same time as notes a second.
+    int rowCount() const
+    {
+        return static_cast<int>(std::ranges::count_if(records, [](const Record& row) { return row.noteCount() > 0; }));
+    }
+    double rowsPerSecond() const { return 1000.0 * rowCount() / records.back().time; }
+    double chordShare() const
+    {
+        return static_cast<double>(std::ranges::count(records, 2, &Record::noteCount)) / rowCount();
+    }
+
+    /// The part of all notes that the busiest lane takes.
+    double busiestLaneShare() const
+    {
+        std::array<int, 4> notes{};
+        for (const Record& record : records) {
+            for (int lane = 0; lane < 4; ++lane)
+                notes[lane] += record.lanes[lane] != 0 ? 1 : 0;
+        }
+        return static_cast<double>(std::ranges::max(notes)) / header.noteCount;
+    }
 };
 
 /// The chart of that name, unpacked from the songs the sandbox serves.
@@ -82,12 +104,15 @@ public:
             for (int i = 0; i < count; i += 2) {
                 m_peak = std::max({m_peak, std::abs(buffer[i]), std::abs(buffer[i + 1])});
                 m_frames.push_back(static_cast<float>(buffer[i] + buffer[i + 1]));
+                m_sum += buffer[i] + buffer[i + 1];
             }
         }
     }
 
     int lengthMs() const { return static_cast<int>(m_frames.size() * 10 / 441); }
     int peak() const { return m_peak; }
+    /// The mean of both channels, as a part of full scale.
+    double offset() const { return m_sum / (2.0 * FullScale * static_cast<double>(m_frames.size())); }
 
     /// By how many decibels the treble jumps at that moment.
     double attackAt(int ms) const { return 10 * std::log10(trebleIn(ms, ms + 25) / trebleIn(ms - 25, ms)); }
@@ -101,8 +126,11 @@ private:
         return energy;
     }
 
+    static constexpr double FullScale = 32768;
+
     std::vector<float> m_frames;
     int m_peak = 0;
+    double m_sum = 0;
 };
 
 /// Two thumbs, each with two lanes, can play it: no overlap, no finger hurried, nothing held across a round mark.
@@ -192,6 +220,7 @@ TEST_P(ServedSong, HasAnEasyAndAHardChartThatFitIt)
     const Recording song(unpack("_ogg", ".ogg"));
     ASSERT_THAT(song.lengthMs(), AllOf(Ge(90'000), Le(110'000)));
     EXPECT_THAT(song.peak(), AllOf(Ge(16'000), Le(32'000)));
+    EXPECT_LT(std::abs(song.offset()), 0.0005) << "the mix is not centred on zero";
 
     for (const auto& [ending, fewest, most] : {std::tuple{"_easy", 1.1, 2.2}, {"_hard", 1.9, 4.1}}) {
         SCOPED_TRACE(ending);
@@ -285,6 +314,8 @@ struct Stage {
     double notesPerSecond;
     int holds;
     int chords;
+    double rowsPerSecond;
+    double chordShare;
 };
 
 /// The normal stages (type 1) or the hard ones (type 2) in the order of the table.
@@ -294,9 +325,11 @@ std::vector<Stage> stagesOfType(int type)
     Row::forEach(Files::installDir() + "served/config/point.csv", [&](const Row& row) {
         if (row.number("type") != type)
             return;
-        const Figures figures = figuresOf(servedChart(std::string(row.cell("songKeyId"))));
+        const Chart chart = servedChart(std::string(row.cell("songKeyId")));
+        const Figures figures = figuresOf(chart);
         stages.push_back({row.number("world"), row.number("map"), std::string(row.cell("songId")),
-                          std::stod(figures[3]), std::stoi(figures[1]), std::stoi(figures[2])});
+                          std::stod(figures[3]), std::stoi(figures[1]), std::stoi(figures[2]), chart.rowsPerSecond(),
+                          chart.chordShare()});
     });
     return stages;
 }
@@ -346,6 +379,38 @@ TEST(StorySongs, EachStageHasItsOwnAndTheyRiseMapByMapAndWorldByWorld)
         std::vector<Stage> own;
         std::ranges::copy_if(story, std::back_inserter(own), [&](const Stage& stage) { return stage.world == world; });
         expectRising(averagesBy(own, &Stage::map), false);
+    }
+}
+
+TEST(StorySongs, NoStageIsEasierThanTheOneBeforeItAndTheFirstIsTheEasiestOfAll)
+{
+    // Chords are an accent on the easy charts: most of what a beginner taps is one note.
+    constexpr double MostChordsOnEasy = 0.2;
+
+    const std::vector<Stage> story = stagesOfType(1);
+    ASSERT_FALSE(story.empty());
+    for (std::size_t i = 0; i < story.size(); ++i) {
+        const Stage& stage = story[i];
+        SCOPED_TRACE(stage.song);
+        EXPECT_LE(stage.chordShare, MostChordsOnEasy) << "chords among the rows to tap";
+        // Rows a second, as a player feels it; so each world's last stage is also its hardest.
+        if (i > 0 && story[i - 1].world == stage.world) {
+            EXPECT_GE(stage.rowsPerSecond, story[i - 1].rowsPerSecond) << "after " << story[i - 1].song;
+        }
+        if (i > 0) {
+            EXPECT_GT(stage.rowsPerSecond, story.front().rowsPerSecond) << "the game's first stage is its easiest";
+        }
+    }
+}
+
+TEST(SongCharts, NoLaneOfAHardChartTakesMoreThanAFairShare)
+{
+    // A quarter each would be even; the melody leans on the inner lanes, by so much and no more.
+    constexpr double BusiestLane = 0.36;
+
+    for (const std::string& song : servedSongs()) {
+        SCOPED_TRACE(song);
+        EXPECT_LE(servedChart(song + "_hard").busiestLaneShare(), BusiestLane);
     }
 }
 
