@@ -95,6 +95,12 @@ void GameReviveLayer::showRecommendations()
         button.onTap([this, code = button.tag() + TagToCode] { close(code); });
         button.setTouchEnabled(isOpen);
         button.setColor(isOpen ? White : Dimmed);
+        // What is closed says what opens it, in place of its name.
+        button.show("lbl_caption", isOpen);
+        button.show("lbl_locked", !isOpen);
+        if (!isOpen)
+            button.setText("lbl_locked", *gate == Feature::Talent ? text("revive_talents_locked")
+                                                                  : text("revive_opens_at", unlockThreshold(*gate)));
 
         Node& line = m_ui->node(fmt::format("ui_img_btn_line_{}", index));
         line.setVisible(isOpen);

@@ -127,6 +127,21 @@ void showAllowed(Button& button, const std::string& title, const std::string& re
     button.setTitle(reason.empty() ? title : reason);
 }
 
+void showAllowed(const std::vector<Choice>& choices, Label& reasons, Node* usual)
+{
+    std::vector<std::string> said;
+    for (const Choice& choice : choices) {
+        choice.button.setBright(choice.reason.empty());
+        choice.button.setTitle(choice.title);
+        if (!choice.reason.empty() && std::ranges::find(said, choice.reason) == said.end())
+            said.push_back(choice.reason);
+    }
+    reasons.setVisible(!said.empty());
+    if (usual)
+        usual->setVisible(said.empty());
+    reasons.setText(fmt::format("{}", fmt::join(said, "  ·  ")));
+}
+
 void bob(Node& arrow, float rise)
 {
     if (!arrow.childByTag(Bobber::Tag))

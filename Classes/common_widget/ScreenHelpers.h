@@ -24,6 +24,16 @@ void addHaveNeedBadge(Node& icon, int have, int need);
 /// It still takes a tap, whose answer explains.
 void showAllowed(Button& button, const std::string& title, const std::string& reason);
 
+/// One of buttons side by side, and what stops it now, if anything.
+struct Choice {
+    Button& button;
+    std::string title;
+    std::string reason;
+};
+/// Buttons side by side that the same shortage may stop: each keeps saying what it is and greys while it has a reason,
+/// and the reasons are said once, on `reasons`, which stands in place of `usual`, if any, while there are reasons.
+void showAllowed(const std::vector<Choice>& choices, Label& reasons, Node* usual = nullptr);
+
 /// "1:05:09"; a time that has run out reads as 0.
 std::string countdownText(std::int64_t seconds, std::string_view separator = ":");
 

@@ -55,6 +55,14 @@ std::string withoutLongCharacters(std::string name)
     return name;
 }
 
+/// The server's refusals of a name that is taken, or that cannot be used.
+bool isAboutTheName(int code)
+{
+    constexpr int NameTaken = 701;
+    constexpr int NameInvalid = 703;
+    return code == NameTaken || code == NameInvalid;
+}
+
 bool isAllowedInName(unsigned char byte)
 {
     return byte >= 128 || (byte >= '0' && byte <= '{');
@@ -77,10 +85,16 @@ void RegisterScene::onEnter()
     m_ui->onTap("ui_btn_getName", [this] { rollName(); });
     m_ui->onTap("ui_input_area", [this] { nameField().openKeyboard(); });
     m_ui->node("ui_btn_getName").runAction(wobble());
-    nameField().setFilter(withoutLongCharacters);
+    nameField().setFilter([this](std::string name) {
+        name = withoutLongCharacters(std::move(name));
+        if (name != m_refusedName)
+            markRefusedName({}, {});
+        return name;
+    });
 
     m_suggestedNames.clear();
     m_creating = false;
+    markRefusedName({}, {});
     setBtnStatus(Sex::Boy);
 }
 
@@ -144,8 +158,11 @@ void RegisterScene::createHero()
 void RegisterScene::onCreated(const Reply& reply, const std::string& nickname, Sex sex)
 {
     m_creating = false;
-    if (reply.code() >= FirstRefusal)
+    if (reply.code() >= FirstRefusal) {
+        if (isAboutTheName(reply.code()))
+            markRefusedName(nickname, refusalText(reply.code()));
         return toast(refusalText(reply.code()));
+    }
 
     Settings::setInt("sex", static_cast<int>(sex));
     Settings::setString("nickname", nickname);
@@ -153,6 +170,15 @@ void RegisterScene::onCreated(const Reply& reply, const std::string& nickname, S
         scenes().replaceScene("MainScene");
     else
         startOpeningStory();
+}
+
+void RegisterScene::markRefusedName(const std::string& name, const std::string& reason)
+{
+    // The toast is gone in a second; the field stays marked until the name in it changes.
+    m_refusedName = name;
+    m_ui->show("img_name_refused", !name.empty());
+    m_ui->show("lbl_name_refused", !name.empty());
+    m_ui->setText("lbl_name_refused", reason);
 }
 
 } // namespace qen

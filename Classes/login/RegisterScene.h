@@ -28,9 +28,13 @@ private:
     void onNames(const Reply& reply);
     void createHero();
     void onCreated(const Reply& reply, const std::string& nickname, Sex sex);
+    /// An empty name takes the mark away.
+    void markRefusedName(const std::string& name, const std::string& reason);
 
     std::shared_ptr<Layout> m_ui;
     std::vector<std::string> m_suggestedNames;
+    /// The name that the server refused, while the field still shows it.
+    std::string m_refusedName;
     Sex m_sex = Sex::Boy;
     bool m_creating = false;
 };

@@ -112,7 +112,7 @@ bool ForgeLayer::isFeasible(const Plan& plan)
     return plan.obstacle.empty();
 }
 
-void ForgeLayer::showStepButton(Button& button, const std::string& titleKey, const Plan& plan, int level)
+std::string ForgeLayer::shortReason(const Plan& plan, int level)
 {
     static const std::map<std::string_view, std::string_view> ShortReasons{
         {"strengthen_level_not_enough", "forge_short_limit"},
@@ -123,7 +123,12 @@ void ForgeLayer::showStepButton(Button& button, const std::string& titleKey, con
         {"suit_stuff_not_enough", "forge_short_items"},
         {"level_not_enough", "forge_short_level"}};
     const auto found = ShortReasons.find(plan.obstacle);
-    showAllowed(button, text(titleKey), found == ShortReasons.end() ? "" : text(std::string(found->second), level));
+    return found == ShortReasons.end() ? "" : text(std::string(found->second), level);
+}
+
+void ForgeLayer::showStepButton(Button& button, const std::string& titleKey, const Plan& plan, int level)
+{
+    showAllowed(button, text(titleKey), shortReason(plan, level));
 }
 
 bool ForgeLayer::isAccepted(const Reply& reply, int diamondsLack)

@@ -42,6 +42,8 @@ protected:
     /// The button of a step greys and names in a word or two what keeps the hero from it; `level` is the level that a
     /// step demands.
     static void showStepButton(Button& button, const std::string& titleKey, const Plan& plan, int level = 0);
+    /// What keeps the hero from a step, in a word or two; empty when nothing does.
+    static std::string shortReason(const Plan& plan, int level = 0);
     /// Tells the player of a refusal, and offers diamonds for the code `diamondsLack`.
     static bool isAccepted(const Reply& reply, int diamondsLack = 0);
     /// Lists what came back from a piece, together with the piece as it is now.

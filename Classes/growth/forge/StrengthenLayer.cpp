@@ -147,8 +147,11 @@ void StrengthenLayer::showLevelUp(JsonView piece, Widget& panel)
     showFull(panel, plan.full);
     showPrice(panel.label("ui_fnt_cost_coins"), plan.coins, "coins", PriceColor);
     showPrice(panel.label("ui_fnt_cost_ms"), plan.mgp, "mgp", PriceColor);
-    showStepButton(panel.button("ui_btn_strengthen_normal"), "forge_level_up", plan);
-    showStepButton(panel.button("ui_btn_strengthen_super"), "forge_auto", plan);
+    // Both are stopped by the same shortage, which is said once, in place of the hint on Auto.
+    const std::string reason = shortReason(plan);
+    showAllowed({{panel.button("ui_btn_strengthen_super"), text("forge_auto"), reason},
+                 {panel.button("ui_btn_strengthen_normal"), text("forge_level_up"), reason}},
+                panel.label("lbl_short"), &panel.node("lbl_hint"));
 }
 
 void StrengthenLayer::showGradeUp(JsonView piece, Widget& panel)

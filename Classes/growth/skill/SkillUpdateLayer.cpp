@@ -153,10 +153,15 @@ void SkillUpdateLayer::showButtons(const Skill& next)
                               : !canPay(next.updateCoins, "coins") ? text("skill_short_coins")
                                                                    : "";
     const bool luckyShort = plain.empty() && runes() < 1 && !canPay(next.updateCny, "cny");
-    showAllowed(m_ui->button("ui_btn_up_normal"), text("skill_upgrade"), plain);
-    showAllowed(m_ui->button("ui_btn_up_lucky"), text("skill_upgrade_lucky"),
-                luckyShort ? text("skill_short_diamonds") : plain);
-    showAllowed(m_ui->button("ui_btn_study"), text("skill_learn"), bookShort ? text("skill_short_book") : "");
+    // Each button keeps saying what it is, and what stops them is said once, beside the book, in place of the odds.
+    if (idOf(skill()) == 0)
+        return showAllowed(
+            {{m_ui->button("ui_btn_study"), text("skill_learn"), bookShort ? text("skill_short_book") : ""}},
+            m_ui->label("lbl_short"), &m_ui->node("lbl_book"));
+    showAllowed({{m_ui->button("ui_btn_up_normal"), text("skill_upgrade"), plain},
+                 {m_ui->button("ui_btn_up_lucky"), text("skill_upgrade_lucky"),
+                  luckyShort ? text("skill_short_diamonds") : plain}},
+                m_ui->label("lbl_short"), &m_ui->node("lbl_book"));
 }
 
 void SkillUpdateLayer::pick() const

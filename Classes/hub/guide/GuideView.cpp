@@ -27,6 +27,12 @@ Rect unite(const Rect& one, const Rect& other)
     return {x, y, std::max(one.right(), other.right()) - x, std::max(one.top(), other.top()) - y};
 }
 
+bool isOnScreen(const Rect& area)
+{
+    return area.x >= DesignArea.x && area.y >= DesignArea.y && area.right() <= DesignArea.right() &&
+           area.top() <= DesignArea.top();
+}
+
 } // namespace
 
 void GuideView::init()
@@ -78,25 +84,29 @@ Rect GuideView::highlightOnScreen() const
     return transformed(m_pointer->worldTransform(), m_highlight);
 }
 
+Rect GuideView::reachOf(std::size_t i) const
+{
+    // The arrow grows about its anchor, so its rectangle at rest and at the far end of its bob follow from the one
+    // that it has now.
+    const Sprite& arrow = *m_arrows[i];
+    const Rect now = arrow.bounds();
+    const Vec2 at = arrow.position();
+    const float scale = arrow.scaleX();
+    const auto placed = [&](Vec2 place, float grown) {
+        const float factor = grown / scale;
+        return Rect{place.x + (now.x - at.x) * factor, place.y + (now.y - at.y) * factor, now.width * factor,
+                    now.height * factor};
+    };
+    const Vec2 rest = restingPlace(i);
+    return unite(placed(rest, 1), placed(rest + ArrowPlaces[i].outwards * ArrowGap, BobScale));
+}
+
 std::array<Rect, 4> GuideView::arrowReaches() const
 {
     std::array<Rect, 4> reaches;
-    for (std::size_t i = 0; i < m_arrows.size(); ++i) {
-        // The arrow grows about its anchor, so its rectangle at rest and at the far end of its bob follow from the
-        // one that it has now.
-        const Sprite& arrow = *m_arrows[i];
-        const Rect now = arrow.bounds();
-        const Vec2 at = arrow.position();
-        const float scale = arrow.scaleX();
-        const auto placed = [&](Vec2 place, float grown) {
-            const float factor = grown / scale;
-            return Rect{place.x + (now.x - at.x) * factor, place.y + (now.y - at.y) * factor, now.width * factor,
-                        now.height * factor};
-        };
-        const Vec2 rest = restingPlace(i);
-        const Rect reach = unite(placed(rest, 1), placed(rest + ArrowPlaces[i].outwards * ArrowGap, BobScale));
-        reaches[i] = transformed(m_pointer->worldTransform(), reach);
-    }
+    for (std::size_t i = 0; i < m_arrows.size(); ++i)
+        if (m_arrows[i]->isVisible())
+            reaches[i] = transformed(m_pointer->worldTransform(), reachOf(i));
     return reaches;
 }
 
@@ -110,6 +120,8 @@ void GuideView::setArrowsAction()
         arrow.setPosition(restingPlace(i));
         arrow.setRotation(rotation);
         arrow.setScale(1);
+        // A control at the screen's edge is pointed at from the other sides, not by an arrow cut in half.
+        arrow.setVisible(isOnScreen(reachOf(i)));
         arrow.runAction(forever(sequence(spawn(moveBy(BobTime, bob), scaleTo(BobTime, BobScale)),
                                          spawn(moveBy(BobTime, -bob), scaleTo(BobTime, 1)))),
                         "bob");

@@ -20,12 +20,15 @@ public:
 
     /// What the step points at, in the scene's points; empty while nothing is pointed at.
     Rect highlightOnScreen() const;
-    /// All that each arrow reaches over while it bobs, in the scene's points: left, right, above and below.
+    /// All that each arrow reaches over while it bobs, in the scene's points: left, right, above and below; empty for
+    /// an arrow that is not shown.
     std::array<Rect, 4> arrowReaches() const;
 
 private:
     void showClickBoard(const Rect& area);
     Vec2 restingPlace(std::size_t arrow) const;
+    /// In the guide's own points, which are the scene's.
+    Rect reachOf(std::size_t arrow) const;
 
     std::shared_ptr<DialogueBox> m_dialogue;
     NodePtr m_pointer;

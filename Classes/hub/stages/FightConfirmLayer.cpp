@@ -285,9 +285,11 @@ std::string FightConfirmLayer::sweepObstacle() const
 
 void FightConfirmLayer::showButtons()
 {
-    showAllowed(m_ui->button("ui_btn_fight"), text("stage_fight"), fightObstacle());
+    // Power, room in the bag or tries stop both alike: the buttons keep their names, and the reason is said once.
+    std::vector<Choice> choices{{m_ui->button("ui_btn_fight"), text("stage_fight"), fightObstacle()}};
     if (!isScoreChallenge())
-        showAllowed(m_ui->button("ui_btn_sweep"), text("stage_sweep"), sweepObstacle());
+        choices.push_back({m_ui->button("ui_btn_sweep"), text("stage_sweep"), sweepObstacle()});
+    showAllowed(choices, m_ui->label("lbl_short"));
 }
 
 Request FightConfirmLayer::triesRequest(std::string_view service) const

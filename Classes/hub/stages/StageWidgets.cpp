@@ -34,6 +34,14 @@ void showChosenMode(Widget& ui, FightEntryKind mode)
     ui.button("ui_btn_easy").setActive(mode != FightEntryKind::Normal);
     ui.button("ui_btn_hard").setActive(mode != FightEntryKind::Hard);
     ui.button("ui_btn_activity").setActive(mode != FightEntryKind::Activity);
+    // A mode that is still closed looks it; a tap on it tells at which level it opens.
+    constexpr Color Closed{150, 150, 170};
+    for (const auto& [tab, feature] :
+         {std::pair{"ui_btn_hard", Feature::HardLevel}, std::pair{"ui_btn_activity", Feature::ActivityLevel}}) {
+        const bool open = isSystemOpen(feature);
+        ui.button(tab).setColor(open ? White : Closed);
+        ui.button(tab).show("img_lock", !open);
+    }
 }
 
 void showTries(Label& label, const Tries& tries)

@@ -2,6 +2,7 @@
 #include "engine/scene/DigitLabel.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollPane.h"
 #include "engine/ui/Widget.h"
 #include "hub/guide/GuideView.h"
@@ -139,6 +140,8 @@ std::string cutBy(const Text& text)
         if (around->isClipping() && !dynamic_cast<ScrollPane*>(around.get()) &&
             sticksOut(text.ink, around->worldBounds()))
             return "is cut by the window of " + around->name();
+    if (sticksOut(text.ink, DesignArea))
+        return "is cut by the screen's edge";
     const NodePtr parent = text.node->parent();
     const Rect plate = parent ? parent->worldBounds() : Rect{};
     if (!plate.empty() && plate.contains(text.ink.center()) && sticksOut(text.ink, plate))
@@ -174,7 +177,8 @@ std::vector<Cover> guideCovers(const std::vector<NodePtr>& shown, const GuideVie
         constexpr std::array<std::string_view, 4> Sides{"left", "right", "above", "below"};
         const std::array<Rect, 4> reaches = guide.arrowReaches();
         for (std::size_t i = 0; i < reaches.size(); ++i)
-            covers.push_back({fmt::format("the arrow {}", Sides[i]), reaches[i], true});
+            if (!reaches[i].empty())
+                covers.push_back({fmt::format("the arrow {}", Sides[i]), reaches[i], true});
     }
     for (const NodePtr& node : shown)
         if (hasPicture(*node) && isWithinNamed(*node, "guide_dialogue") && node->name() != "img_more")
@@ -238,9 +242,36 @@ void checkGuide(const std::vector<NodePtr>& shown, const std::vector<Text>& text
                 subjects.push_back({shown[drawn]->name(), area, true});
     }
     for (const Cover& cover : covers)
+        if (cover.isArrow && sticksOut(cover.area, DesignArea))
+            faults.push_back(fmt::format("{} of the guide is cut by the screen's edge", cover.name));
+    for (const Cover& cover : covers)
         for (const auto& [name, area, isPicture] : subjects)
             if (!(cover.isArrow && isPicture) && overlap(cover.area, area))
                 faults.push_back(fmt::format("{} of the guide covers {}", cover.name, name));
+}
+
+/// Two buttons side by side that say the same cannot be told apart; what is the same for both, such as why neither can
+/// be used yet, is said once beside them.
+void checkCaptions(const std::vector<NodePtr>& shown, std::vector<std::string>& faults)
+{
+    // Nearer than this, the eye takes them for one row of choices.
+    constexpr float Neighbours = 60;
+    std::vector<const Button*> buttons;
+    for (const NodePtr& node : shown)
+        if (const auto* button = dynamic_cast<const Button*>(node.get()); button && !button->shownText().empty())
+            buttons.push_back(button);
+    for (auto one = buttons.begin(); one != buttons.end(); ++one)
+        for (auto other = one + 1; other != buttons.end(); ++other) {
+            if ((*one)->parent() != (*other)->parent() || (*one)->shownText() != (*other)->shownText())
+                continue;
+            const Rect a = (*one)->worldBounds();
+            const Rect b = (*other)->worldBounds();
+            const float apartX = std::max(a.x, b.x) - std::min(a.right(), b.right());
+            const float apartY = std::max(a.y, b.y) - std::min(a.top(), b.top());
+            if (std::max(apartX, apartY) < Neighbours)
+                faults.push_back(fmt::format("{} and {} beside it both say \"{}\"", (*one)->name(), (*other)->name(),
+                                             (*one)->shownText()));
+        }
 }
 
 } // namespace
@@ -266,6 +297,7 @@ void lint(Driver&, const Step&)
                 faults.push_back(fmt::format("{} overlaps {}", name, describe(*other->node)));
     }
     checkGuide(shown, texts, faults);
+    checkCaptions(shown, faults);
     if (!faults.empty())
         throw Failure(
             fmt::format("{} things cannot be read well:\n    {}", faults.size(), fmt::join(faults, "\n    ")));
