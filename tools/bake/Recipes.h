@@ -23,4 +23,7 @@ void planSounds(const fs::path& content, Jobs& jobs);
 /// songs/: the battle songs and their note charts (see docs/sound.md).
 void planSongs(const fs::path& content, Jobs& jobs);
 
+/// One song of songs/ as its band plays it, as JSON: each player's notes in seconds, for measuring tools.
+std::string describeSong(const fs::path& content, const std::string& name);
+
 } // namespace qen::bake

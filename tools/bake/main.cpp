@@ -25,8 +25,13 @@ Jobs planEverything(const fs::path& content)
 
 int main(int argc, char** argv)
 try {
+    if (argc == 4 && std::string_view(argv[1]) == "--notes") {
+        fmt::print("{}\n", describeSong(argv[2], argv[3]));
+        return 0;
+    }
     if (argc != 3) {
-        fmt::print(stderr, "usage: qen-bake CONTENT_FOLDER BUILD_FOLDER\n");
+        fmt::print(stderr,
+                   "usage: qen-bake CONTENT_FOLDER BUILD_FOLDER\n       qen-bake --notes CONTENT_FOLDER SONG\n");
         return 2;
     }
     const Jobs jobs = planEverything(argv[1]);

@@ -45,7 +45,52 @@ void planSong(const fs::path& folder, const std::string& name, Json::Value entry
     }
 }
 
+/// A player's notes as they sound: in seconds, at the octave and with the gate and delay that the band gives them.
+Json::Value soundingNotes(const Arrangement& piece, const Player& player)
+{
+    Json::Value notes(Json::arrayValue);
+    for (const Note& note : player.notes) {
+        const double start = piece.secondsAt(note.start + player.delay);
+        Json::Value heard(Json::arrayValue);
+        heard.append(start);
+        heard.append(start + piece.secondsAt(note.length) * (player.isKit ? 0 : player.gate));
+        heard.append(note.key + player.octave * 12);
+        heard.append(note.velocity);
+        notes.append(heard);
+    }
+    return notes;
+}
+
 } // namespace
+
+std::string describeSong(const fs::path& content, const std::string& name)
+{
+    const fs::path folder = content / "songs";
+    for (const fs::path& manifestFile : listSources(folder, ".json")) {
+        const Json::Value manifest = readJsonSource(manifestFile);
+        if (!manifest.isMember(name))
+            continue;
+        const JsonView entry(manifest[name]);
+        const std::string score = readSource(folder / entry["score"].asString(name + ".abc"));
+        const Arrangement piece = arrange(score, entry);
+        Json::Value song;
+        song["tempo"] = piece.tempo;
+        song["bar"] = piece.secondsAt(piece.barLength);
+        song["length"] = piece.secondsAt(piece.length);
+        song["form"] = entry["form"].asString();
+        song["score"] = score;
+        song["charts"] = manifest[name]["charts"];
+        for (const Player& player : piece.band) {
+            Json::Value& heard = song["players"].append(Json::Value());
+            heard["name"] = player.name;
+            heard["program"] = player.program;
+            heard["kit"] = player.isKit;
+            heard["notes"] = soundingNotes(piece, player);
+        }
+        return toJsonText(song);
+    }
+    throw std::runtime_error(fmt::format("no manifest in {} has a song \"{}\"", folder.string(), name));
+}
 
 void planSongs(const fs::path& content, Jobs& jobs)
 {
