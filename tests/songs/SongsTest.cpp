@@ -82,12 +82,15 @@ public:
             for (int i = 0; i < count; i += 2) {
                 m_peak = std::max({m_peak, std::abs(buffer[i]), std::abs(buffer[i + 1])});
                 m_frames.push_back(static_cast<float>(buffer[i] + buffer[i + 1]));
+                m_sum += buffer[i] + buffer[i + 1];
             }
         }
     }
 
     int lengthMs() const { return static_cast<int>(m_frames.size() * 10 / 441); }
     int peak() const { return m_peak; }
+    /// The mean of both channels, as a part of full scale.
+    double offset() const { return m_sum / (2.0 * FullScale * static_cast<double>(m_frames.size())); }
 
     /// By how many decibels the treble jumps at that moment.
     double attackAt(int ms) const { return 10 * std::log10(trebleIn(ms, ms + 25) / trebleIn(ms - 25, ms)); }
@@ -101,8 +104,11 @@ private:
         return energy;
     }
 
+    static constexpr double FullScale = 32768;
+
     std::vector<float> m_frames;
     int m_peak = 0;
+    double m_sum = 0;
 };
 
 /// Two thumbs, each with two lanes, can play it: no overlap, no finger hurried, nothing held across a round mark.
@@ -192,6 +198,7 @@ TEST_P(ServedSong, HasAnEasyAndAHardChartThatFitIt)
     const Recording song(unpack("_ogg", ".ogg"));
     ASSERT_THAT(song.lengthMs(), AllOf(Ge(90'000), Le(110'000)));
     EXPECT_THAT(song.peak(), AllOf(Ge(16'000), Le(32'000)));
+    EXPECT_LT(std::abs(song.offset()), 0.0005) << "the mix is not centred on zero";
 
     for (const auto& [ending, fewest, most] : {std::tuple{"_easy", 1.1, 2.2}, {"_hard", 1.9, 4.1}}) {
         SCOPED_TRACE(ending);

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <stdexcept>
+#include <utility>
 
 namespace qen::bake {
 namespace {
@@ -93,6 +95,31 @@ void limitPeaks(Audio& audio)
         gain = std::min(gain + ReleasePerFrame, gains[frame]);
         audio[frame * Channels] *= gain;
         audio[frame * Channels + 1] *= gain;
+    }
+}
+
+void removeRumble(Audio& audio)
+{
+    // A second-order Butterworth high-pass: flat above, 12 dB an octave down below.
+    constexpr double Cutoff = 20; // Hz
+    constexpr double Quality = 0.7071;
+
+    const double turn = 2 * std::numbers::pi * Cutoff / SampleRate;
+    const double alpha = std::sin(turn) / (2 * Quality);
+    const double scale = 1 / (1 + alpha);
+    const double b0 = (1 + std::cos(turn)) / 2 * scale;
+    const double b1 = -2 * b0;
+    const double a1 = -2 * std::cos(turn) * scale;
+    const double a2 = (1 - alpha) * scale;
+    for (int channel = 0; channel < Channels; ++channel) {
+        double in1 = 0, in2 = 0, out1 = 0, out2 = 0;
+        for (std::size_t i = channel; i < audio.size(); i += Channels) {
+            const double in = audio[i];
+            const double out = b0 * (in + in2) + b1 * in1 - a1 * out1 - a2 * out2;
+            in2 = std::exchange(in1, in);
+            out2 = std::exchange(out1, out);
+            audio[i] = static_cast<float>(out);
+        }
     }
 }
 

@@ -26,6 +26,8 @@ void amplify(Audio& audio, double decibels);
 void mixIn(Audio& mix, const Audio& layer, double atSeconds);
 /// Ducks smoothly around every peak, leaving the room below full scale that the encoders need.
 void limitPeaks(Audio& audio);
+/// Takes away what lies below the audible band, a DC offset included, and leaves the rest as it was.
+void removeRumble(Audio& audio);
 void fadeOut(Audio& audio, double seconds);
 /// Cuts off the end that nobody would hear.
 void trimTail(Audio& audio);

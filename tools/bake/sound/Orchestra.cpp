@@ -158,6 +158,8 @@ Audio perform(const Arrangement& piece)
         addEvents(events, piece, channel);
     }
     Audio audio = synth.play(events, piece.secondsAt(piece.length) + RingTime);
+    // Some of the font's low samples are not centred on zero.
+    removeRumble(audio);
     fadeOut(audio, RingTime);
     return audio;
 }
