@@ -103,9 +103,9 @@ Outcome play(std::span<const Step> steps, const RunOptions& options)
                 // A fault that comes first is armed before the game's first call, the version check.
                 if (&step == steps.data() && step.name() != "fault")
                     driver.frame();
-                if (step.name() != "if")
+                if (!opensBlock(step))
                     perform(driver, step);
-                else if (!holds(driver, step))
+                else if (holds(driver, step) != (step.name() == "if"))
                     index = endOfBlock(steps, index);
             };
             if (play(driver, doStep, fault, hostile, options.press) == FaultSurvived)

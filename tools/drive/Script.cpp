@@ -36,7 +36,7 @@ void readSteps(const std::filesystem::path& path, int depth, std::vector<Step>& 
         if (line.empty() || line.starts_with('#'))
             continue;
         Step step(line, fmt::format("{}:{}", path.string(), number));
-        if (step.name() == "if")
+        if (opensBlock(step))
             blocks.push_back(step.place());
         if (step.name() == "end" && blocks.empty())
             throw Failure(fmt::format("{}: end without an if", step.place()));
@@ -92,11 +92,16 @@ std::vector<Step> loadScript(const std::string& path)
     return steps;
 }
 
+bool opensBlock(const Step& step)
+{
+    return step.name() == "if" || step.name() == "unless";
+}
+
 std::size_t endOfBlock(std::span<const Step> steps, std::size_t ifIndex)
 {
     int depth = 0;
     for (std::size_t index = ifIndex; index < steps.size(); ++index) {
-        depth += steps[index].name() == "if" ? 1 : steps[index].name() == "end" ? -1 : 0;
+        depth += opensBlock(steps[index]) ? 1 : steps[index].name() == "end" ? -1 : 0;
         if (depth == 0)
             return index;
     }

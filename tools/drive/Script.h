@@ -44,7 +44,9 @@ private:
 /// Reads a file, or standard input for "-", and puts each included file's steps in place of its `include`. Every
 /// `if` is closed by an `end` in its own file, with no `restart` between them.
 std::vector<Step> loadScript(const std::string& path);
-/// The position of the `end` that closes the `if` at this position.
+/// `if` and `unless`, each of which an `end` closes.
+bool opensBlock(const Step& step);
+/// The position of the `end` that closes the `if` or `unless` at this position.
 std::size_t endOfBlock(std::span<const Step> steps, std::size_t ifIndex);
 
 /// The pieces between separators; a separator inside double quotes does not count.

@@ -55,6 +55,7 @@ constexpr StepKind Kinds[] = {
 
     // What lies between them is for the script's loop to run or skip (Run.cpp).
     {"if", [](Driver&, const Step&) { throw Failure("an if belongs in a script"); }, "NAME [SECONDS]"},
+    {"unless", [](Driver&, const Step&) { throw Failure("an unless belongs in a script"); }, "NAME [SECONDS]"},
     {"end", [](Driver&, const Step&) {}, ""},
 };
 
