@@ -2,6 +2,7 @@
 
 #include "core/download/InstalledPackages.h"
 #include "core/platform/Host.h"
+#include "engine/io/Files.h"
 #include "engine/io/Md5.h"
 #include "engine/io/Settings.h"
 
@@ -76,13 +77,16 @@ std::optional<std::vector<Entry>> listEntries(unzFile zip, std::string_view kind
     return entries;
 }
 
-/// The package may neither replace what another installed package carries nor take the folder over its bound.
+/// The package may neither replace what another installed package carries, nor the copy of what comes with the game
+/// (a song that is played from there), nor take the folder over its bound.
 bool fitsBeside(const std::vector<Entry>& entries, const std::string& directory, const std::string& name,
                 const PackageLimits& limits)
 {
     std::set<std::string> own;
     std::uint64_t total = 0;
     for (const Entry& entry : entries) {
+        if (Files::exists(Files::resourcePath(entry.name)))
+            return false;
         own.insert(entry.name);
         total += entry.size;
     }

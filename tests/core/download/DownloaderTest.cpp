@@ -286,6 +286,16 @@ TEST_F(Downloader, APackageNeitherReplacesNorCrowdsOutWhatAnotherBrought)
     EXPECT_EQ(installed("b.notes"), std::nullopt);
     EXPECT_TRUE(InstalledPackages::isIntact(Files::writableDir(), "first"));
 
+    // Nor a song that comes with the game, which is played from a copy beside them.
+    const TemporaryDirectory resources;
+    Files::setResourceDir(resources.path());
+    Files::write(resources.path() + "packaged.ogg", "OggS");
+    Files::write(Files::writablePath("packaged.ogg"), "OggS");
+    serve("packaged", {{"packaged.ogg", "forged"}});
+    EXPECT_THAT(run({task("packaged", "7", FileKind::Song)}), ElementsAre(UnpackFailed));
+    EXPECT_EQ(installed("packaged.ogg"), "OggS");
+    Files::setResourceDir(Files::installDir() + "assets/");
+
     // All that installed packages bring has a bound, which a package cannot pass by replacing itself.
     constexpr PackageLimits Small{.folderBytes = 100};
     const std::string dir = Files::writableDir();
