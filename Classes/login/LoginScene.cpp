@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/Utility.h"
 #include "core/dialog/Alerts.h"
+#include "core/download/InstalledPackages.h"
 #include "core/platform/GamePlatform.h"
 #include "core/platform/LoginData.h"
 #include "core/screen/SceneManager.h"
@@ -111,6 +112,8 @@ void LoginScene::onEnter()
     if (m_heartBeat)
         m_heartBeat->stopBeat();
     m_downloader = std::make_unique<AssetsManagerEx>();
+    // Nothing is being unpacked now.
+    InstalledPackages::sweep(Files::writableDir());
 
     if (GamePlatform::isUpdateEnable())
         checkVersion();
@@ -342,7 +345,9 @@ void LoginScene::onGameEntered(const Reply& reply)
 
 void LoginScene::downloadRes()
 {
-    const bool isCurrent = AssetsManagerEx::getLocalFileVersion(ConfigPackage) == m_configSignature;
+    // Tables that were damaged or lost since they came are fetched again, as a new configuration would be.
+    const bool isCurrent = AssetsManagerEx::getLocalFileVersion(ConfigPackage) == m_configSignature &&
+                           InstalledPackages::isIntact(Files::writableDir(), ConfigPackage);
     Log::info("the configuration is {}", isCurrent ? "up to date" : "being downloaded");
     if (isCurrent)
         return initCfg();

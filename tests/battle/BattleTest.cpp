@@ -92,7 +92,7 @@ struct BattleTest : testing::Test {
     void useChart(const ChartFile& chart)
     {
         installSong();
-        Files::write(Files::writablePath(level.songKeyId + ".notes"), chart.bytes());
+        installInstead(level.songKeyId + ".notes", chart.bytes());
     }
 
     const Battle& start() { return *startFight(driver)->battle(); }
@@ -369,16 +369,17 @@ TEST_F(BattleTest, CrowdedRoundMarksAndAttacksWithoutEventsStillEnd)
     EXPECT_EQ(resultAt("CCAccountScene").rounds, 3);
 }
 
+// One that was damaged since it came is fetched again before it is played (DamagedPackagesTest).
 TEST_F(BattleTest, AFileThatCannotBePlayedIsReportedAndFetchedAgain)
 {
     installSong();
-    const std::pair<std::string, std::string> damages[] = {
+    const std::pair<std::string, std::string> unplayable[] = {
         {level.songKeyId + ".notes", "short"},
         {level.songKeyId + ".notes", ChartFile{.records = {{0, 0, 1}}}.bytes()},
         {level.songId + "_ogg.ogg", "no song"},
     };
-    for (const auto& [file, content] : damages) {
-        Files::write(Files::writablePath(file), content);
+    for (const auto& [file, content] : unplayable) {
+        installInstead(file, content);
         loadSong();
         driver.until("AlertDialogLayer");
         driver.run("expect AlertDialogLayer " + text("file_not_exist"));

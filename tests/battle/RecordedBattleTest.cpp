@@ -215,7 +215,7 @@ std::vector<std::string> playRecorded(const std::optional<std::string>& record)
     startFight(driver);
     scenes().replaceScene("MainScene");
     driver.frame();
-    Files::write(Files::writablePath(level.songKeyId + ".notes"), recordedChart().bytes());
+    installInstead(level.songKeyId + ".notes", recordedChart().bytes());
     setFighters(level, player().m_playerInfo);
 
     const auto scene = startFight(driver);

@@ -89,7 +89,7 @@ struct Chart {
 Chart servedChart(const std::string& name)
 {
     const TemporaryDirectory directory;
-    EXPECT_TRUE(unzip(Files::installDir() + "served/songs/" + name + ".zip", directory.path(), FileKind::Chart))
+    EXPECT_TRUE(unzip(Files::installDir() + "served/songs/" + name + ".zip", directory.path(), name, FileKind::Chart))
         << name;
     return Chart(directory.path() + name + ".notes");
 }
@@ -214,7 +214,7 @@ TEST_P(ServedSong, HasAnEasyAndAHardChartThatFitIt)
     const TemporaryDirectory directory;
     const auto unpack = [&](const std::string& ending, const std::string& extension) {
         const std::string name = GetParam() + ending;
-        EXPECT_TRUE(unzip(Files::installDir() + "served/songs/" + name + ".zip", directory.path(), extension));
+        EXPECT_TRUE(unzip(Files::installDir() + "served/songs/" + name + ".zip", directory.path(), name, extension));
         return directory.path() + name + extension;
     };
     const Recording song(unpack("_ogg", ".ogg"));

@@ -2,9 +2,14 @@
 #pragma once
 
 #include "core/GameManager.h"
+#include "core/download/InstalledPackages.h"
 #include "core/screen/SceneManager.h"
 #include "data/StaticData.h"
+#include "engine/io/Files.h"
+#include "engine/io/Md5.h"
 #include "tools/drive/LanePlayer.h"
+
+#include <filesystem>
 
 namespace qen::drive {
 
@@ -25,6 +30,15 @@ inline void loadSong()
 {
     const LevelInfo& level = player().m_levelInfo;
     scenes().replaceScene("SongLoadScene", SongLoadArgs{level.songId, level.songKeyId}.boxed());
+}
+
+/// Puts a file of a test's own in place of what the stage's package brought, as though the server had sent it so: the
+/// game takes it for installed, and does not fetch the package again.
+inline void installInstead(const std::string& file, const std::string& content)
+{
+    Files::write(Files::writablePath(file), content);
+    InstalledPackages::writeRecord(Files::writableDir(), std::filesystem::path(file).stem().string(),
+                                   {{file, content.size(), md5Of(content)}});
 }
 
 /// Returns at the start of the battle's intro.

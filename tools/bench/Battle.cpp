@@ -23,7 +23,8 @@ constexpr int RasterisedEvery = 7;
 double notesPerSecond(const std::string& chartName)
 {
     const TemporaryDirectory directory;
-    unzip(fmt::format("{}served/songs/{}.zip", Files::installDir(), chartName), directory.path(), FileKind::Chart);
+    unzip(fmt::format("{}served/songs/{}.zip", Files::installDir(), chartName), directory.path(), chartName,
+          FileKind::Chart);
     const Chart chart = readChart(directory.path() + chartName + ".notes").value();
     return static_cast<float>(chart.noteCount.getInt()) / chart.records.back().time();
 }

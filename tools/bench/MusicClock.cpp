@@ -116,7 +116,8 @@ Figures measureMusicClock()
     constexpr int Pauses = 50;
 
     const TemporaryDirectory directory;
-    unzip(Files::installDir() + "served/songs/final_encore_ogg.zip", directory.path(), FileKind::Song);
+    unzip(Files::installDir() + "served/songs/final_encore_ogg.zip", directory.path(), "final_encore_ogg",
+          FileKind::Song);
     Device device;
     Utility::playBackgroundMusic(directory.path() + "final_encore_ogg.ogg");
     runFrames(device, FramesToSettle);

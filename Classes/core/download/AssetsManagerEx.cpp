@@ -1,5 +1,6 @@
 #include "core/download/AssetsManagerEx.h"
 
+#include "core/download/InstalledPackages.h"
 #include "core/download/Unzip.h"
 #include "engine/io/Clock.h"
 #include "engine/io/Files.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr long ConnectTimeoutSeconds = 60;
 constexpr long TransferTimeoutSeconds = 1200;
+/// A version is a number, or the configuration's digest of 32 digits; what is longer cannot be one.
 constexpr std::size_t LongestVersion = 32;
 
 bool isFailure(DownloadResult result)
@@ -42,7 +44,8 @@ std::optional<std::string> queryVersion(const std::string& url, const std::stop_
     std::string version;
     const CurlHandle curl = openDownload(url);
     collectBody(curl.get(), version);
-    return performTransfer(curl.get(), stop) == CURLE_OK ? std::optional(version) : std::nullopt;
+    const bool answered = performTransfer(curl.get(), stop) == CURLE_OK && version.size() <= LongestVersion;
+    return answered ? std::optional(version) : std::nullopt;
 }
 
 /// Where the bytes of a package go. A package can unpack to no more than the limit, and is no larger itself.
@@ -138,13 +141,25 @@ std::optional<DownloadResult> AssetsManagerEx::getFailure() const
 
 std::string AssetsManagerEx::getLocalFileVersion(const std::string& name)
 {
-    const auto version = staysInside(name) ? Files::read(versionFile(name)) : std::nullopt;
-    return version ? version->substr(0, LongestVersion) : NoVersion;
+    if (!staysInside(name) || !Files::exists(versionFile(name)))
+        return NoVersion;
+    std::ifstream file(versionFile(name), std::ios::binary);
+    std::string version(LongestVersion, '\0');
+    file.read(version.data(), std::ssize(version));
+    version.resize(static_cast<std::size_t>(file.gcount()));
+    return version;
 }
 
 void AssetsManagerEx::setLocalFileVersion(const std::string& name, const std::string& version)
 {
-    if (!staysInside(name) || !Files::write(versionFile(name), version))
+    if (!staysInside(name))
+        return Log::warning("cannot store the version of the package {}", name);
+    // Kept whole or not at all: a version cut short could pass for another, and the package for current.
+    const bool fits = version.size() <= LongestVersion;
+    std::error_code ignored;
+    if (!fits)
+        std::filesystem::remove(versionFile(name), ignored);
+    if (!fits || !Files::write(versionFile(name), version))
         Log::warning("cannot store the version of the package {}", name);
 }
 
@@ -183,16 +198,21 @@ DownloadResult AssetsManagerEx::runTask(const DownLoadInfo& task, const std::sto
             return DownloadResult::VersionQueryFailed;
         if (*version == NoVersion)
             return DownloadResult::NoVersion;
-        if (*version == task.installedVersion)
+        // A file that was damaged or lost since it came is fetched again, as a package that is not there.
+        if (*version == task.installedVersion && InstalledPackages::isIntact(task.storagePath, task.name))
             return DownloadResult::UpToDate;
         package = {task.name, *version};
     }
 
+    // The download is of no use once unpacked or refused, and may be as large as a package may be.
     const std::string zip = task.storagePath + std::string(DownloaderFile::Download);
-    if (const DownloadResult result = transfer(task.packageUrl, zip, stop); isFailure(result))
+    DownloadResult result = transfer(task.packageUrl, zip, stop);
+    if (!isFailure(result) && !unzip(zip, task.storagePath, task.name, task.kind))
+        result = DownloadResult::UnpackFailed;
+    std::error_code ignored;
+    std::filesystem::remove(zip, ignored);
+    if (isFailure(result))
         return result;
-    if (!unzip(zip, task.storagePath, task.kind))
-        return DownloadResult::UnpackFailed;
 
     const std::scoped_lock lock(m_lock);
     m_unstoredVersions.push_back(std::move(package));

@@ -1,6 +1,9 @@
 #include "core/download/Unzip.h"
 
+#include "core/download/InstalledPackages.h"
 #include "core/platform/Host.h"
+#include "engine/io/Files.h"
+#include "engine/io/Md5.h"
 #include "engine/io/Settings.h"
 
 #include <minizip/unzip.h>
@@ -10,7 +13,10 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <vector>
 
 namespace qen {
@@ -22,20 +28,19 @@ using Zip = std::unique_ptr<void, decltype(&unzClose)>;
 
 constexpr std::size_t LongestName = 512;
 constexpr std::size_t ChunkSize = 8192;
-constexpr std::string_view DraftEnding = ".new";
+constexpr std::string_view DraftEnding = DownloaderFile::DraftEnding;
+
+/// Unpackings take turns, so that none sweeps away the drafts of another, or counts what another brings.
+std::mutex& unpackingTurn()
+{
+    static std::mutex turn;
+    return turn;
+}
 
 std::string lowerCase(std::string text)
 {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
-}
-
-/// Compared without case, for the file systems that ignore it.
-bool isClientFile(const std::string& name)
-{
-    const std::string lower = lowerCase(name);
-    return lower == Host::DeviceIdFile || lower == Settings::FileName || lower == DownloaderFile::Download ||
-           lower.ends_with(DownloaderFile::VersionEnding);
 }
 
 struct Entry {
@@ -72,21 +77,48 @@ std::optional<std::vector<Entry>> listEntries(unzFile zip, std::string_view kind
     return entries;
 }
 
-/// Copies the current entry into a file, no longer than the directory said. Closing the entry checks its checksum.
-bool extractTo(unzFile zip, const std::string& path, std::uint64_t size)
+/// The package may neither replace what another installed package carries, nor the copy of what comes with the game
+/// (a song that is played from there), nor take the folder over its bound.
+bool fitsBeside(const std::vector<Entry>& entries, const std::string& directory, const std::string& name,
+                const PackageLimits& limits)
+{
+    std::set<std::string> own;
+    std::uint64_t total = 0;
+    for (const Entry& entry : entries) {
+        if (Files::exists(Files::resourcePath(entry.name)))
+            return false;
+        own.insert(entry.name);
+        total += entry.size;
+    }
+    for (const auto& [file, carried] : InstalledPackages::carriers(directory)) {
+        if (carried.package == name)
+            continue;
+        if (own.contains(file))
+            return false;
+        total += carried.size;
+    }
+    return total <= limits.folderBytes;
+}
+
+/// Copies the current entry into a file, no longer than the directory said, and gives its digest. Closing the entry
+/// checks its checksum.
+std::optional<std::string> extractTo(unzFile zip, const std::string& path, std::uint64_t size)
 {
     if (unzOpenCurrentFile(zip) != UNZ_OK)
-        return false;
+        return std::nullopt;
     std::ofstream file(path, std::ios::binary);
     std::array<char, ChunkSize> chunk;
+    Md5 digest;
     std::uint64_t written = 0;
     int read = 0;
     while (file && written <= size && (read = unzReadCurrentFile(zip, chunk.data(), chunk.size())) > 0) {
         file.write(chunk.data(), read);
+        digest.add({chunk.data(), static_cast<std::size_t>(read)});
         written += static_cast<std::uint64_t>(read);
     }
     file.close();
-    return unzCloseCurrentFile(zip) == UNZ_OK && read == 0 && written == size && file;
+    const bool whole = unzCloseCurrentFile(zip) == UNZ_OK && read == 0 && written == size && file;
+    return whole ? std::optional(digest.digest()) : std::nullopt;
 }
 
 /// Every file goes to a draft beside its place first; only when all have arrived do they replace the old ones.
@@ -107,18 +139,25 @@ public:
     bool draft(unzFile zip, const Entry& entry)
     {
         const std::string path = m_directory + entry.name;
-        std::error_code error;
-        fs::create_directories(fs::path(path).parent_path(), error);
-        if (error || path.ends_with('/'))
-            return !error;
         if (std::ranges::find(m_drafts, path) == m_drafts.end())
             m_drafts.push_back(path);
-        return extractTo(zip, path + std::string(DraftEnding), entry.size);
+        const auto digest = extractTo(zip, path + std::string(DraftEnding), entry.size);
+        if (digest)
+            m_brought[entry.name] = {entry.name, entry.size, *digest};
+        return digest.has_value();
+    }
+
+    InstalledPackages::Record brought() const
+    {
+        InstalledPackages::Record record;
+        for (const auto& [name, file] : m_brought)
+            record.push_back(file);
+        return record;
     }
 
     bool install()
     {
-        // A folder where a file is to go, perhaps one that the package itself holds, would stop the renames midway.
+        // A folder where a file is to go would stop the renames midway. The sweep removed those that it knows of.
         const auto isFolder = [](const std::string& path) {
             std::error_code ignored;
             return fs::is_directory(path, ignored);
@@ -137,6 +176,7 @@ public:
 private:
     std::string m_directory;
     std::vector<std::string> m_drafts;
+    std::map<std::string, InstalledPackages::File> m_brought;
 };
 
 } // namespace
@@ -148,20 +188,28 @@ bool staysInside(const std::string& name)
            std::find(path.begin(), path.end(), "..") == path.end();
 }
 
-bool mayUnpack(const std::string& name, std::string_view kind)
+bool isClientFile(const std::string& name)
 {
-    const fs::path path(name);
-    const auto isOwn = [](const fs::path& part) { return isClientFile(part.string()); };
-    // A zip separates folders with '/' alone; a name with '\\' in it is damaged, and elsewhere it would climb.
-    return staysInside(name) && name.find('\\') == name.npos && std::ranges::none_of(path, isOwn) &&
-           (name.ends_with('/') || path.filename().string().ends_with(kind));
+    const std::string lower = lowerCase(name);
+    return lower == Host::DeviceIdFile || lower == Settings::FileName || lower == DownloaderFile::Download ||
+           lower.ends_with(DownloaderFile::VersionEnding) || lower.ends_with(DownloaderFile::RecordEnding);
 }
 
-bool unzip(const std::string& zipPath, const std::string& directory, std::string_view kind, const PackageLimits& limits)
+bool mayUnpack(const std::string& name, std::string_view kind)
 {
+    // A zip separates folders with '/'; a name with '\\' in it is damaged, and elsewhere it would climb. Nothing of
+    // the game is ever read from a folder of the writable directory, and a folder may stand where a file must go.
+    return staysInside(name) && name.find_first_of("/\\") == name.npos && !isClientFile(name) && name.ends_with(kind);
+}
+
+bool unzip(const std::string& zipPath, const std::string& directory, const std::string& name, std::string_view kind,
+           const PackageLimits& limits)
+{
+    const std::scoped_lock turn(unpackingTurn());
+    InstalledPackages::sweep(directory);
     const Zip zip(unzOpen64(zipPath.c_str()), unzClose);
     const auto entries = zip ? listEntries(zip.get(), kind, limits) : std::nullopt;
-    if (!entries)
+    if (!entries || !staysInside(name) || !fitsBeside(*entries, directory, name, limits))
         return false;
 
     Unpacking unpacking(directory);
@@ -171,7 +219,13 @@ bool unzip(const std::string& zipPath, const std::string& directory, std::string
             return false;
         status = unzGoToNextFile(zip.get());
     }
-    return status == UNZ_END_OF_LIST_OF_FILE && unpacking.install();
+    // Once the files are in place, the old record no longer says what the package brought; a kill between the two
+    // leaves a package that is not intact, and so is fetched again.
+    if (status != UNZ_END_OF_LIST_OF_FILE || !unpacking.install() ||
+        !InstalledPackages::writeRecord(directory, name, unpacking.brought()))
+        return false;
+    InstalledPackages::sweep(directory);
+    return true;
 }
 
 } // namespace qen

@@ -4,10 +4,12 @@
 #include "common_widget/list/ListView.h"
 #include "core/Roles.h"
 #include "core/download/AssetsManagerEx.h"
+#include "core/download/InstalledPackages.h"
 #include "core/platform/LoginData.h"
 #include "core/screen/SceneManager.h"
 #include "data/InfoMap.h"
 #include "data/StaticData.h"
+#include "engine/io/Files.h"
 #include "engine/ui/Bar.h"
 #include "engine/ui/Layout.h"
 
@@ -96,8 +98,10 @@ void DownloadLayer::onVersionsLoaded(const Reply& reply)
 
 void DownloadLayer::updateList()
 {
+    // Only sizes: the digests of every song would hold the list up, and loading a song compares them.
     const auto isOutdated = [this](const std::string& package) {
-        return JsonView(m_versions)[package].asInt() != toInt(AssetsManagerEx::getLocalFileVersion(package));
+        return JsonView(m_versions)[package].asInt() != toInt(AssetsManagerEx::getLocalFileVersion(package)) ||
+               !InstalledPackages::isIntact(Files::writableDir(), package, InstalledPackages::Check::Sizes);
     };
     for (LevelFile& pack : m_packs) {
         pack.toDownload.clear();

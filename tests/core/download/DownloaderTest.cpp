@@ -1,4 +1,5 @@
 #include "core/download/AssetsManagerEx.h"
+#include "core/download/InstalledPackages.h"
 #include "engine/io/Clock.h"
 #include "engine/io/Files.h"
 #include "engine/net/Transfers.h"
@@ -9,11 +10,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <minizip/zip.h>
-#include <sys/stat.h>
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <set>
 
 namespace qen {
 namespace {
@@ -115,17 +117,17 @@ protected:
 
 TEST_F(Downloader, InstallsPackagesOnceAndAgainWhenTheirVersionChanges)
 {
-    umask(022);
     const std::string song(100'000, 's');
-    serve("song", {{"music/", ""}, {"music/a.ogg", song}});
+    serve("song", {{"a.ogg", song}});
     serve("chart", {{"a.notes", "easy"}});
 
     EXPECT_THAT(run({task("song", "7", FileKind::Song), task("chart", "12", FileKind::Chart)}),
                 ElementsAre(Downloaded, Downloaded));
-    EXPECT_EQ(installed("music/a.ogg"), song);
+    EXPECT_EQ(installed("a.ogg"), song);
     EXPECT_EQ(installed("song.ast"), "7");
     EXPECT_EQ(installed("chart.ast"), "12");
-    EXPECT_EQ(fs::status(Files::writablePath("music")).permissions(), fs::perms(0755));
+    EXPECT_TRUE(InstalledPackages::isIntact(Files::writableDir(), "song"));
+    EXPECT_FALSE(fs::exists(Files::writablePath("download.tmp.zip")));
     EXPECT_EQ(m_downloader.getCurProgress(), 100);
 
     fs::remove(servedPath("song"));
@@ -146,8 +148,13 @@ TEST_F(Downloader, LeavesTheVersionOfAnUnversionedPackageToItsOwner)
     EXPECT_EQ(installed("vip.csv"), "level");
     EXPECT_EQ(AssetsManagerEx::getLocalFileVersion("config"), "-1");
 
-    AssetsManagerEx::setLocalFileVersion("config", std::string(40, 'f'));
+    // A version is kept whole or not at all, and one too long to be a version is not taken as one.
+    AssetsManagerEx::setLocalFileVersion("config", std::string(32, 'f'));
     EXPECT_EQ(AssetsManagerEx::getLocalFileVersion("config"), std::string(32, 'f'));
+    AssetsManagerEx::setLocalFileVersion("config", std::string(33, 'f'));
+    EXPECT_EQ(AssetsManagerEx::getLocalFileVersion("config"), "-1");
+    EXPECT_THAT(run({task("config", std::string(4096, '7'))}), ElementsAre(VersionQueryFailed));
+    EXPECT_EQ(installed("config.ast"), std::nullopt);
 }
 
 TEST_F(Downloader, TheFirstFailureEndsTheRunWithItsCode)
@@ -204,6 +211,13 @@ TEST_F(Downloader, APackageWritesOnlyTheKindOfFileThatItCarries)
         {{{"settings.json", "{}"}}, FileKind::Table},
         {{{"settings.json/", ""}}, FileKind::Table},
         {{{"Settings.json/vip.csv", "level"}}, FileKind::Table},
+        // Folders of its own, which would stand where the game or another package writes a file.
+        {{{"a.notes", "chart"}, {"b.notes/", ""}}, FileKind::Chart},
+        {{{"InfoMap.csv.new/", ""}, {"vip.csv", "level"}}, FileKind::Table},
+        {{{"settings.json.new/", ""}}, FileKind::Table},
+        {{{"device-id.new/", ""}}, FileKind::Table},
+        {{{"tables/vip.csv", "level"}}, FileKind::Table},
+        {{{"config.files", "{}"}}, FileKind::Table},
         {{{"download.tmp.zip", "PK"}}, FileKind::Table},
         {{{"InfoMap.csv", "hello,Hello"}}, FileKind::Song},
         {{{"song.ogg", "OggS"}}, FileKind::Chart},
@@ -216,7 +230,7 @@ TEST_F(Downloader, APackageWritesOnlyTheKindOfFileThatItCarries)
         EXPECT_THAT(run({task("hostile", "7", kind)}), ElementsAre(UnpackFailed));
         for (const auto& [name, content] : own)
             EXPECT_EQ(installed(name), content);
-        EXPECT_EQ(std::distance(fs::directory_iterator(Files::writableDir()), {}), 3) << "and the download";
+        EXPECT_EQ(std::distance(fs::directory_iterator(Files::writableDir()), {}), 2) << "nothing but those";
     }
     EXPECT_EQ(installed("device-id"), "02:aa");
 }
@@ -238,15 +252,133 @@ TEST_F(Downloader, APackageOverALimitFailsAndLeavesNothingBehind)
         Files::write(servedPath(name), bake::zip(entries));
         EXPECT_LT(fs::file_size(servedPath(name)), MiB);
         EXPECT_THAT(run({task(name)}), ElementsAre(UnpackFailed));
-        EXPECT_THAT(std::vector(fs::directory_iterator(Files::writableDir()), {}), testing::SizeIs(1))
-            << "the download alone";
+        EXPECT_THAT(std::vector(fs::directory_iterator(Files::writableDir()), {}), testing::IsEmpty());
     }
 
     for (const char* huge : {"/huge", "/endless"}) {
         Task tooLarge = task("huge");
         tooLarge.packageUrl = m_server.url(huge);
         EXPECT_THAT(run({tooLarge}), ElementsAre(TransferFailed));
-        EXPECT_LE(fs::file_size(Files::writablePath("download.tmp.zip")), 128 * MiB);
+        EXPECT_THAT(std::vector(fs::directory_iterator(Files::writableDir()), {}), testing::IsEmpty());
+    }
+
+    // A package that failed deep down in folders of its own.
+    std::map<std::string, std::string> burrow;
+    for (int i = 0; i < 50; ++i) {
+        std::string path;
+        for (int depth = 0; depth < 20; ++depth)
+            path += fmt::format("{}/", (i + depth) % 7);
+        burrow[path + "vip.csv"] = "level";
+    }
+    burrow["~.txt"] = "the last entry is of another kind";
+    Files::write(servedPath("burrow"), bake::zip(burrow));
+    EXPECT_THAT(run({task("burrow")}), ElementsAre(UnpackFailed));
+    EXPECT_THAT(std::vector(fs::directory_iterator(Files::writableDir()), {}), testing::IsEmpty());
+}
+
+TEST_F(Downloader, APackageNeitherReplacesNorCrowdsOutWhatAnotherBrought)
+{
+    serve("first", {{"a.notes", "first chart"}});
+    serve("second", {{"b.notes", "second chart"}, {"a.notes", "forged chart"}});
+    EXPECT_THAT(run({task("first", "7", FileKind::Chart), task("second", "7", FileKind::Chart)}),
+                ElementsAre(Downloaded, UnpackFailed));
+    EXPECT_EQ(installed("a.notes"), "first chart");
+    EXPECT_EQ(installed("b.notes"), std::nullopt);
+    EXPECT_TRUE(InstalledPackages::isIntact(Files::writableDir(), "first"));
+
+    // Nor a song that comes with the game, which is played from a copy beside them.
+    const TemporaryDirectory resources;
+    Files::setResourceDir(resources.path());
+    Files::write(resources.path() + "packaged.ogg", "OggS");
+    Files::write(Files::writablePath("packaged.ogg"), "OggS");
+    serve("packaged", {{"packaged.ogg", "forged"}});
+    EXPECT_THAT(run({task("packaged", "7", FileKind::Song)}), ElementsAre(UnpackFailed));
+    EXPECT_EQ(installed("packaged.ogg"), "OggS");
+    Files::setResourceDir(Files::installDir() + "assets/");
+
+    // All that installed packages bring has a bound, which a package cannot pass by replacing itself.
+    constexpr PackageLimits Small{.folderBytes = 100};
+    const std::string dir = Files::writableDir();
+    const std::string zip = servedPath("small");
+    const auto unpack = [&](const std::string& name, std::size_t bytes) {
+        Files::write(zip, bake::zip({{name + ".notes", std::string(bytes, 'x')}}));
+        return unzip(zip, dir, name, FileKind::Chart, Small);
+    };
+    EXPECT_TRUE(unpack("c", 50)) << "and the first's 11";
+    EXPECT_FALSE(unpack("d", 40));
+    EXPECT_TRUE(unpack("d", 39));
+    EXPECT_FALSE(unpack("c", 51));
+    EXPECT_TRUE(unpack("c", 30));
+    EXPECT_EQ(installed("d.notes"), std::string(39, 'x'));
+    EXPECT_EQ(installed("c.notes"), std::string(30, 'x'));
+}
+
+TEST_F(Downloader, WhatNoInstalledPackageCarriesAnyMoreGoes)
+{
+    const TemporaryDirectory resources;
+    Files::setResourceDir(resources.path());
+    Files::write(resources.path() + "packaged.ogg", "OggS");
+    const std::map<std::string, std::string> kept = {{"device-id", "02:aa"},       {"settings.json", "{}"},
+                                                     {"packaged.ogg", "OggS"},     {"packaged.ogg.new", "Ogg"},
+                                                     {"the host's.txt", "theirs"}, {"config.ast", "1"}};
+    for (const auto& [name, content] : kept)
+        Files::write(Files::writablePath(name), content);
+    // What an earlier package left, and an unpacking that was killed.
+    for (const char* stray : {"stray.csv", "stray.ogg", "shop.csv.new"})
+        Files::write(Files::writablePath(stray), "stray");
+    // Folders that an earlier game let packages make, where files must go.
+    for (const char* folder : {"InfoMap.csv.new", "settings.json.new", "vip.csv", "a.notes"})
+        fs::create_directories(Files::writablePath(folder) + "/deeper");
+    fs::create_directory(Files::writablePath("the host's"));
+
+    serve("config", {{"vip.csv", "1"}, {"shop.csv", "1"}});
+    EXPECT_THAT(run({task("config", "1")}), ElementsAre(Downloaded));
+    serve("config", {{"shop.csv", "2"}, {"InfoMap.csv", "2"}});
+    serve("chart", {{"a.notes", "chart"}});
+    EXPECT_THAT(run({task("config", "2"), task("chart", "1", FileKind::Chart)}), ElementsAre(Downloaded, Downloaded));
+
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Files::writableDir()))
+        names.insert(entry.path().filename().string());
+    EXPECT_THAT(names, testing::ElementsAre("InfoMap.csv", "a.notes", "chart.ast", "chart.files", "config.ast",
+                                            "config.files", "device-id", "packaged.ogg", "packaged.ogg.new",
+                                            "settings.json", "shop.csv", "the host's", "the host's.txt"));
+    for (const auto& [name, content] : kept)
+        EXPECT_EQ(installed(name), name == "config.ast" ? "2" : content);
+    EXPECT_EQ(installed("shop.csv"), "2");
+    Files::setResourceDir(Files::installDir() + "assets/");
+}
+
+TEST_F(Downloader, APackageThatWasDamagedSinceItCameIsFetchedAgain)
+{
+    const std::string song(4000, 's');
+    serve("song", {{"a.ogg", song}});
+    ASSERT_THAT(run({task("song", "7", FileKind::Song)}), ElementsAre(Downloaded));
+    EXPECT_THAT(run({task("song", "7", FileKind::Song)}), ElementsAre(UpToDate));
+
+    const std::string path = Files::writablePath("a.ogg");
+    const std::string record = Files::writablePath("song.files");
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"cut", [&] { fs::resize_file(path, song.size() / 2); }},
+        {"emptied", [&] { fs::resize_file(path, 0); }},
+        {"lost", [&] { fs::remove(path); }},
+        {"noise", [&] { Files::write(path, std::string(song.size(), 'n')); }},
+        {"a folder",
+         [&] {
+             fs::remove(path);
+             fs::create_directory(path);
+         }},
+        {"record lost", [&] { fs::remove(record); }},
+        {"record damaged", [&] { Files::write(record, "{\"a.ogg\": "); }},
+    };
+    for (const auto& [damage, inflict] : damages) {
+        SCOPED_TRACE(damage);
+        inflict();
+        EXPECT_FALSE(InstalledPackages::isIntact(Files::writableDir(), "song"));
+        EXPECT_EQ(InstalledPackages::isIntact(Files::writableDir(), "song", InstalledPackages::Check::Sizes),
+                  damage == std::string_view("noise"));
+        EXPECT_THAT(run({task("song", "7", FileKind::Song)}), ElementsAre(Downloaded));
+        EXPECT_EQ(installed("a.ogg"), song);
     }
 }
 
@@ -260,8 +392,9 @@ TEST_F(Downloader, VersionFilesStayInTheWritableDirectory)
 
 TEST_F(Downloader, ADamagedPackageReplacesNoneOfTheInstalledFiles)
 {
-    Files::write(Files::writablePath("a.notes"), "old chart");
-    Files::write(Files::writablePath("b.notes"), "old chart");
+    serve("chart", {{"a.notes", "old chart"}, {"b.notes", "old chart"}});
+    ASSERT_THAT(run({task("chart", "6", FileKind::Chart)}), ElementsAre(Downloaded));
+    fs::remove(servedPath("chart"));
     serve("chart", {{"b.notes", "new chart"}, {"a.notes", "new chart, damaged"}});
     std::string zip = *Files::read(servedPath("chart"));
     zip[zip.find("new chart, damaged")] = 'f';
@@ -273,9 +406,9 @@ TEST_F(Downloader, ADamagedPackageReplacesNoneOfTheInstalledFiles)
         EXPECT_THAT(run({task(package, "7", FileKind::Chart)}), ElementsAre(UnpackFailed));
         EXPECT_EQ(installed("a.notes"), "old chart");
         EXPECT_EQ(installed("b.notes"), "old chart");
-        const auto files = std::ranges::count_if(fs::recursive_directory_iterator(Files::writableDir()),
-                                                 [](const auto& entry) { return entry.is_regular_file(); });
-        EXPECT_EQ(files, 3) << "the download and two charts";
+        EXPECT_TRUE(InstalledPackages::isIntact(Files::writableDir(), "chart"));
+        EXPECT_EQ(std::distance(fs::recursive_directory_iterator(Files::writableDir()), {}), 4)
+            << "two charts, their version and their record";
     }
 }
 

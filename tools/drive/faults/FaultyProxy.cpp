@@ -31,6 +31,7 @@ FaultKind kindNamed(std::string_view name)
         {"device-id", FaultKind::DeviceId}, {"versions", FaultKind::Versions},
         {"settings", FaultKind::Settings},  {"wrong-kind", FaultKind::WrongKind},
         {"bomb", FaultKind::Bomb},          {"crowd", FaultKind::Crowd},
+        {"folders", FaultKind::Folders},    {"burrow", FaultKind::Burrow},
         {"giant", FaultKind::Giant},        {"deep", FaultKind::Deep},
         {"newlines", FaultKind::Newlines}};
     const auto kind = Kinds.find(name);

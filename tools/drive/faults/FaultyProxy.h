@@ -22,7 +22,8 @@ namespace qen::drive {
 // clang-format off
 enum class FaultKind {
     Refused, Html, Code, Dropped, Cut, Null, Mistyped, Garbled, Late, Kill,
-    Climbing, Absolute, Backslash, DeviceId, Versions, Settings, WrongKind, Bomb, Crowd, Giant, Deep, Newlines,
+    Climbing, Absolute, Backslash, DeviceId, Versions, Settings, WrongKind, Bomb, Crowd, Folders, Burrow,
+    Giant, Deep, Newlines,
 };
 // clang-format on
 

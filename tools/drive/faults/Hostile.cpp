@@ -1,5 +1,6 @@
 #include "tools/drive/faults/Hostile.h"
 
+#include "core/download/InstalledPackages.h"
 #include "core/download/Unzip.h"
 #include "core/platform/Host.h"
 #include "engine/io/Files.h"
@@ -31,6 +32,8 @@ constexpr std::size_t BombBytes = 65 * MiB;
 constexpr std::size_t CrowdEntries = 1001;
 constexpr std::size_t GiantBytes = 5 * MiB;
 constexpr std::size_t Depth = 100'000;
+constexpr int BurrowDepth = 40;
+constexpr int BurrowEntries = 200;
 
 std::set<std::string> namesIn(const std::string& directory)
 {
@@ -50,12 +53,22 @@ std::map<std::string, std::string> realEntries(const std::string& path)
     const std::string_view kind = !isSong ? FileKind::Table : stem.ends_with("_ogg") ? FileKind::Song : FileKind::Chart;
     const TemporaryDirectory unpacked;
     std::map<std::string, std::string> entries;
-    if (unzip(isSong ? served + path : served + "/config.zip", unpacked.path(), kind))
+    if (unzip(isSong ? served + path : served + "/config.zip", unpacked.path(), isSong ? stem : "config", kind))
         for (const auto& file : fs::directory_iterator(unpacked.path()))
-            entries[file.path().filename().string()] = Files::read(file.path().string()).value_or("");
+            if (!isClientFile(file.path().filename().string()))
+                entries[file.path().filename().string()] = Files::read(file.path().string()).value_or("");
     if (entries.empty())
         throw Failure("there is no real package at " + path + " to make a hostile one of");
     return entries;
+}
+
+/// The other file of the same stage: its song beside a chart, or a chart beside its song.
+std::string counterpartOf(const std::string& path)
+{
+    const std::string stem = fs::path(path).stem().string();
+    const std::string stage = stem.substr(0, stem.rfind('_'));
+    return stem.ends_with("_ogg") ? stage + "_easy" + std::string(FileKind::Chart)
+                                  : stage + "_ogg" + std::string(FileKind::Song);
 }
 
 /// A real package with something added that no package may carry.
@@ -81,6 +94,24 @@ std::string packageFor(FaultKind kind, const std::string& path)
         entries.try_emplace("InfoMap.csv", "hello,Hello\n");
         break;
     case FaultKind::Bomb: entries[carried] = std::string(BombBytes, '\0'); break;
+    case FaultKind::Folders:
+        // Empty folders named like files that the game writes, and like the other file of the same stage.
+        entries[fmt::format("{}{}/", Settings::FileName, DownloaderFile::DraftEnding)] = "";
+        entries[fmt::format("{}{}/", Host::DeviceIdFile, DownloaderFile::DraftEnding)] = "";
+        if (path.starts_with("/songs/"))
+            entries[counterpartOf(path) + "/"] = "";
+        break;
+    case FaultKind::Burrow: {
+        // Folders deep down, and then a folder where the package's own file must go, which fails it once they are
+        // all made.
+        std::string folders;
+        for (int depth = 0; depth < BurrowDepth; ++depth)
+            folders += fmt::format("{}/", depth);
+        for (int entry = 0; entry < BurrowEntries; ++entry)
+            entries[fmt::format("{}{}-{}", folders, entry, carried)] = "";
+        entries[carried + "/" + carried] = "";
+        break;
+    }
     default:
         for (std::size_t i = 0; i < CrowdEntries; ++i)
             entries[fmt::format("{}-{}", i, carried)] = "";
@@ -106,7 +137,7 @@ std::set<std::string> packagedNames()
 bool isOwnFile(const std::string& name)
 {
     return name == Host::DeviceIdFile || name == Settings::FileName || name == DownloaderFile::Download ||
-           name.ends_with(DownloaderFile::VersionEnding);
+           name.ends_with(DownloaderFile::VersionEnding) || name.ends_with(DownloaderFile::RecordEnding);
 }
 
 } // namespace
@@ -156,6 +187,18 @@ void HostileAftermath::check(GameLog& log) const
             throw Failure(fmt::format("a package has written the game's own {}", name));
         if (entry.file_size() > PackageLimits().entryBytes && name != DownloaderFile::Download)
             throw Failure(fmt::format("the game's folder holds {} of {} MiB", name, entry.file_size() / MiB));
+    }
+    // What no installed package carries any more is gone, and what they carry is as it came.
+    const auto carried = InstalledPackages::carriers(Files::writableDir());
+    for (const auto& entry : fs::directory_iterator(Files::writableDir())) {
+        const std::string name = entry.path().filename().string();
+        const bool comesWithTheGame = fs::exists(Files::resourcePath(name));
+        if (!isOwnFile(name) && !carried.contains(name) && !comesWithTheGame)
+            throw Failure(fmt::format("the game's folder holds {}, which no installed package carries", name));
+        const std::string ending(DownloaderFile::RecordEnding);
+        if (name.ends_with(ending) &&
+            !InstalledPackages::isIntact(Files::writableDir(), name.substr(0, name.size() - ending.size())))
+            throw Failure(fmt::format("what the package {} brought is no longer as it came", name));
     }
     for (const fs::path& beside : {fs::path(m_dataDir), fs::path(m_dataDir).parent_path(), fs::temp_directory_path()})
         if (fs::exists(beside / EscapedName))
