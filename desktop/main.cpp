@@ -1,10 +1,13 @@
 // qen: the game in a window.
+#include "data/InfoMap.h"
 #include "desktop/sdl/DesktopApp.h"
 #include "desktop/standalone/LaunchOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <SDL.h>
 #include <fmt/core.h>
 
+#include <array>
 #include <cstdlib>
 #include <random>
 #include <stdexcept>
@@ -25,6 +28,34 @@ std::uint64_t freshSeed()
     return std::uniform_int_distribution<std::uint64_t>()(entropy);
 }
 
+/// A player who started the game from a desktop sees no standard error: a window of its own tells why it did not
+/// start. True when the player asks to try again.
+bool tellWhy(const qen::StartFailure& failure)
+{
+    using qen::text;
+    enum Button { Quit, TryAgain };
+    qen::InfoMap::getInstance().loadSet("InfoMapLocal.csv", true);
+    const std::string message = text(failure.key, failure.argument);
+    const std::string title = text("start_title");
+    const std::string tryAgain = text("start_try_again");
+    const std::string quit = text("start_quit");
+    fmt::print(stderr, "qen: {}\n{}\n", failure.what(), message);
+
+    std::array buttons{
+        SDL_MessageBoxButtonData{SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, Quit, quit.c_str()},
+        SDL_MessageBoxButtonData{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, TryAgain, tryAgain.c_str()},
+    };
+    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_ERROR,
+                                 .window = nullptr,
+                                 .title = title.c_str(),
+                                 .message = message.c_str(),
+                                 .numbuttons = failure.mayTryAgain ? 2 : 1,
+                                 .buttons = buttons.data(),
+                                 .colorScheme = nullptr};
+    int pressed = Quit;
+    return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed == TryAgain;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -35,8 +66,15 @@ int main(int argc, char** argv)
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
-        qen::DesktopApp(options).run();
-        return EXIT_SUCCESS;
+        for (;;) {
+            try {
+                qen::DesktopApp(options).run();
+                return EXIT_SUCCESS;
+            } catch (const qen::StartFailure& failure) {
+                if (!tellWhy(failure))
+                    return EXIT_FAILURE;
+            }
+        }
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "qen: {}\n", error.what());
         return EXIT_FAILURE;
