@@ -3,6 +3,7 @@
 #include "app/HostMessages.h"
 #include "core/platform/GamePlatform.h"
 #include "core/platform/StartNotices.h"
+#include "engine/io/Clock.h"
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 
@@ -106,14 +107,17 @@ std::string DesktopHost::getMac()
         return *spare;
     }
 
+    std::uint64_t seed = m_seed;
     if (isThere(path) || isThere(copy)) {
         // A new id is a new account, and the hero of the old one cannot be found again from this device.
         Log::warning("the device's id and its copy are both damaged: this is a new device from now on");
         putAside(path);
         putAside(copy);
         StartNotices::post(LostIdNotice);
+        // The driver's fixed seed would give the lost id back, and what the player was told would not be true.
+        seed ^= static_cast<std::uint64_t>(Clock::wallMs());
     }
-    const std::string mac = inventMac(m_seed);
+    const std::string mac = inventMac(seed);
     const bool written = Files::write(path, mac);
     if (!written || !Files::write(copy, mac)) {
         const bool full = Files::lastWriteFailure() == Files::WriteFailure::DiskFull;

@@ -28,7 +28,8 @@ std::string copyTime(const std::string& sandboxDir)
     struct stat status {};
     if (::stat(copy.c_str(), &status) != 0)
         return "?";
-    return fmt::format("{:%e %B, %H:%M}", fmt::localtime(status.st_mtime));
+    const std::tm local = fmt::localtime(status.st_mtime);
+    return fmt::format("{} {:%B, %H:%M}", local.tm_mday, local);
 }
 
 [[noreturn]] void failToStart(const server::Sandbox& sandbox, const std::string& sandboxDir)

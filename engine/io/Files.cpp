@@ -172,11 +172,11 @@ bool write(const std::string& path, std::string_view content)
     // A draft that an earlier version left behind keeps its mode through O_CREAT.
     if (check(::fchmod(file, PrivateFile) == 0))
         check(writeAll(file, content.substr(0, content.size() / 2)));
-    KillPoints::reach("draft " + name);
+    KillPoints::reach("draft:" + name);
     if (failure == 0 && check(writeAll(file, content.substr(content.size() / 2))))
         check(::fsync(file) == 0);
     check(::close(file) == 0);
-    KillPoints::reach("rename " + name);
+    KillPoints::reach("rename:" + name);
     if (failure == 0 && check(::rename(draft.c_str(), path.c_str()) == 0)) {
         syncDirectoryOf(path);
         lastFailure = WriteFailure::None;

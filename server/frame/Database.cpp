@@ -186,7 +186,7 @@ bool Database::keepCopy()
         const bool synced = file >= 0 && ::fsync(file) == 0;
         if (file >= 0)
             ::close(file);
-        KillPoints::reach("rename copy");
+        KillPoints::reach("rename:" + fs::path(copy).filename().string());
         if (!synced)
             throw std::runtime_error("the copy could not be put on the disk");
         fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
