@@ -70,6 +70,9 @@ int reportProgress(void* percent, curl_off_t total, curl_off_t received, curl_of
     return 0;
 }
 
+/// Less room than this is none to write a package in.
+constexpr std::uint64_t LeastRoom = 256 * 1024;
+
 } // namespace
 
 void AssetsManagerEx::addDownloadTask(DownLoadInfo task)
@@ -150,9 +153,8 @@ void AssetsManagerEx::setLocalFileVersion(const std::string& name, const std::st
 
 bool AssetsManagerEx::createDirectory(const std::string& path)
 {
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    return std::filesystem::is_directory(path, error);
+    // Whatever the game keeps is the player's alone.
+    return Files::makePrivateDirectory(path);
 }
 
 void AssetsManagerEx::run(const std::vector<DownLoadInfo>& tasks, const std::stop_token& stop)
@@ -189,10 +191,15 @@ DownloadResult AssetsManagerEx::runTask(const DownLoadInfo& task, const std::sto
     }
 
     const std::string zip = task.storagePath + std::string(DownloaderFile::Download);
+    // What the package would still need: unpacked, it takes at least as much room as packed.
+    const auto lacksRoom = [&task](std::uint64_t needed) { return Files::freeBytes(task.storagePath) < needed; };
     if (const DownloadResult result = transfer(task.packageUrl, zip, stop); isFailure(result))
-        return result;
-    if (!unzip(zip, task.storagePath, task.kind))
-        return DownloadResult::UnpackFailed;
+        return result != DownloadResult::TransferFailed && lacksRoom(LeastRoom) ? DownloadResult::DiskFull : result;
+    if (!unzip(zip, task.storagePath, task.kind)) {
+        std::error_code error;
+        const std::uint64_t packed = std::filesystem::file_size(zip, error);
+        return lacksRoom(std::max(packed, LeastRoom)) ? DownloadResult::DiskFull : DownloadResult::UnpackFailed;
+    }
 
     const std::scoped_lock lock(m_lock);
     m_unstoredVersions.push_back(std::move(package));
