@@ -200,6 +200,12 @@ bool Database::keepCopy()
     }
 }
 
+int Database::errorCodeOf(const std::exception& failure)
+{
+    const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&failure);
+    return sqlite ? sqlite->getExtendedErrorCode() : 0;
+}
+
 bool Database::isDiskFull(const std::exception& failure)
 {
     const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&failure);

@@ -68,6 +68,8 @@ public:
     bool keepCopy();
     /// Whether an exception from a statement says that the disk is full.
     static bool isDiskFull(const std::exception& failure);
+    /// SQLite's extended code of the failure, or 0 when it was not SQLite's.
+    static int errorCodeOf(const std::exception& failure);
 
     /// Runs `work` as one transaction, which an exception rolls back.
     void transact(const std::function<void()>& work);

@@ -138,7 +138,8 @@ std::string Gate::transact(const std::function<std::string()>& work)
         return failure(refusal.code);
     } catch (const std::exception& fault) {
         if (Database::isDiskFull(fault)) {
-            Log::warning("The sandbox server has no room to store what it did: {}", fault.what());
+            Log::warning("The sandbox server has no room to store what it did: {} ({})", fault.what(),
+                         Database::errorCodeOf(fault));
             return failure(DiskFull);
         }
         Log::warning("The sandbox server failed: {}", fault.what());

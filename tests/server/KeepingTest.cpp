@@ -120,5 +120,24 @@ TEST_F(FullDisk, StoresNothingBeforeThereIsRoomAndThenGoesOn)
     EXPECT_EQ(sandbox.keeping(), server::Keeping::Sound);
 }
 
+TEST_F(FullDisk, AServerThatStartedWithTooLittleRoomForItsCopyGoesOnOnceThereIsRoom)
+{
+    if (!disk.isMounted())
+        GTEST_SKIP() << "no right to mount a small file system here";
+    Sandbox sandbox({.dataDir = disk.path() + "sandbox"});
+    ASSERT_TRUE(sandbox.start());
+    Client(sandbox.port(), "Robin").enter();
+    sandbox.stop();
+
+    disk.fill(64 * 1024);
+    ASSERT_TRUE(sandbox.start());
+    Client robin(sandbox.port(), "Robin");
+    robin.enter();
+    constexpr int DiskFull = 151;
+    EXPECT_EQ(robin.call("player.create", "nickname=Robin&sex=1").rc(), DiskFull);
+    disk.freeRoom();
+    EXPECT_EQ(robin.call("player.create", "nickname=Robin&sex=1").rc(), 0);
+}
+
 } // namespace
 } // namespace qen::server
