@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <random>
@@ -28,6 +29,26 @@ std::uint64_t freshSeed()
     return std::uniform_int_distribution<std::uint64_t>()(entropy);
 }
 
+/// SDL's own message box on X11 keeps a line as long as it is, however wide the screen.
+std::string wrapped(const std::string& text)
+{
+    constexpr std::size_t Columns = 60;
+    std::string lines;
+    std::size_t lineStart = 0;
+    for (std::size_t wordStart = 0; wordStart < text.size();) {
+        const std::size_t wordEnd = std::min(text.find(' ', wordStart), text.size());
+        if (wordStart > lineStart && wordEnd - lineStart > Columns) {
+            lines.back() = '\n';
+            lineStart = wordStart;
+        }
+        lines.append(text, wordStart, wordEnd - wordStart);
+        if (wordEnd < text.size())
+            lines += ' ';
+        wordStart = wordEnd + 1;
+    }
+    return lines;
+}
+
 /// A player who started the game from a desktop sees no standard error: a window of its own tells why it did not
 /// start. True when the player asks to try again.
 bool tellWhy(const qen::StartFailure& failure)
@@ -35,7 +56,7 @@ bool tellWhy(const qen::StartFailure& failure)
     using qen::text;
     enum Button { Quit, TryAgain };
     qen::InfoMap::getInstance().loadSet("InfoMapLocal.csv", true);
-    const std::string message = text(failure.key, failure.argument);
+    const std::string message = wrapped(text(failure.key, failure.argument));
     const std::string title = text("start_title");
     const std::string tryAgain = text("start_try_again");
     const std::string quit = text("start_quit");
