@@ -20,8 +20,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <random>
 #include <optional>
+#include <random>
 #include <span>
 
 namespace qen::drive {
