@@ -8,7 +8,6 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
 #include <thread>
 
 namespace qen::server {
@@ -97,9 +96,16 @@ bool Sandbox::start()
 {
     if (m_running)
         return true;
+    m_storeFailure.reset();
     try {
-        std::filesystem::create_directories(m_options.dataDir);
+        // The database holds the device's id, which is the whole of its account's credential.
+        if (!Files::makePrivateDirectory(m_options.dataDir))
+            throw std::runtime_error("cannot make the folder " + m_options.dataDir);
         m_running = std::make_unique<Running>(m_options);
+        m_keeping = m_running->gate.keeping();
+    } catch (const StoreFailure& failure) {
+        m_storeFailure = failure.kind;
+        Log::warning("The sandbox server cannot start: {}", failure.what());
     } catch (const std::exception& failure) {
         Log::warning("The sandbox server cannot start: {}", failure.what());
     }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "server/Options.h"
+#include "server/frame/Database.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace qen::server {
@@ -23,6 +25,10 @@ public:
     void stallSongsAfter(int packages);
     void resumeSongs();
     bool isRunning() const { return m_running != nullptr; }
+    /// What the last start() found of the database.
+    Keeping keeping() const { return m_keeping; }
+    /// Why the last start() failed, when the database was the cause.
+    std::optional<StoreFailure::Kind> storeFailure() const { return m_storeFailure; }
 
     /// Known from the first start() on.
     int port() const { return m_options.port; }
@@ -34,6 +40,8 @@ private:
 
     Options m_options;
     std::unique_ptr<Running> m_running;
+    Keeping m_keeping = Keeping::Sound;
+    std::optional<StoreFailure::Kind> m_storeFailure;
 };
 
 } // namespace qen::server

@@ -7,6 +7,7 @@
 #include "core/download/InstalledPackages.h"
 #include "core/platform/GamePlatform.h"
 #include "core/platform/LoginData.h"
+#include "core/platform/StartNotices.h"
 #include "core/screen/SceneManager.h"
 #include "data/Deployment.h"
 #include "data/InfoMap.h"
@@ -39,7 +40,8 @@ enum class Answer {
     DownloadAgain = 1303,
     CheckVersionAgain = 1304,
     LogInAgain = 1305,
-    AskAreaAgain = 1306
+    AskAreaAgain = 1306,
+    NoticeRead = 1307
 };
 
 constexpr auto ConfigPackage = "config";
@@ -134,7 +136,7 @@ void LoginScene::onPopBack(const Value& result)
         chooseArea(result[2].asJson());
     else if (result == Answer::OpenUpdate)
         openUpdate();
-    else if (result == Answer::GoOn)
+    else if (result == Answer::GoOn || result == Answer::NoticeRead)
         startLogin();
     else if (result == Answer::DownloadAgain)
         downloadRes();
@@ -179,6 +181,9 @@ void LoginScene::openUpdate()
 
 void LoginScene::startLogin()
 {
+    // What was found damaged or lost at start-up is told before a login can make anything for this device.
+    if (const auto notice = StartNotices::next())
+        return showAlertDialog(text(notice->key, notice->argument), AlertOk, Answer::NoticeRead, Answer::NoticeRead);
     m_busy = false;
     setTouchEnabled(true);
     m_ui->hide("ui_text_loading");

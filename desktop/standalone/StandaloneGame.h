@@ -7,12 +7,28 @@
 #include "server/Sandbox.h"
 
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace qen {
 
+/// Why the game cannot start: what() for the log, the rest for the player.
+struct StartFailure : std::runtime_error {
+    StartFailure(const std::string& what, std::string key, std::string argument, bool mayTryAgain)
+        : std::runtime_error(what), key(std::move(key)), argument(std::move(argument)), mayTryAgain(mayTryAgain)
+    {
+    }
+
+    /// A text key, whose text may hold one %s.
+    std::string key;
+    std::string argument;
+    /// Starting again may work once the player has done as the text says.
+    bool mayTryAgain;
+};
+
 class StandaloneGame {
 public:
-    /// Throws std::runtime_error when the data directory or the sandbox cannot be had.
+    /// Throws StartFailure when the data directory or the sandbox cannot be had.
     StandaloneGame(const LaunchOptions& options, Host& host);
     ~StandaloneGame();
 

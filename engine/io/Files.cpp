@@ -1,8 +1,14 @@
 #include "engine/io/Files.h"
 
-#include <dlfcn.h>
-#include <link.h>
+#include "engine/io/KillPoints.h"
 
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <link.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -35,6 +41,54 @@ std::string& resourceDirectory()
 
 std::string writableDirectory = "./";
 
+constexpr mode_t PrivateFile = 0600;
+constexpr auto PrivateDirectory = fs::perms::owner_all;
+thread_local WriteFailure lastFailure = WriteFailure::None;
+
+/// Earlier versions made files that anyone on the machine could read.
+void makePrivate(const std::string& directory)
+{
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(directory, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        if (entry->is_symlink(error))
+            continue;
+        const bool isFolder = entry->is_directory(error);
+        fs::permissions(entry->path(), isFolder ? PrivateDirectory : fs::perms::owner_read | fs::perms::owner_write,
+                        error);
+    }
+}
+
+bool failWith(int errorNumber)
+{
+    lastFailure = isDiskFull(errorNumber) ? WriteFailure::DiskFull : WriteFailure::Other;
+    return false;
+}
+
+bool writeAll(int file, std::string_view content)
+{
+    while (!content.empty()) {
+        const ssize_t written = ::write(file, content.data(), content.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+/// So that the rename is on the disk too.
+void syncDirectoryOf(const std::string& path)
+{
+    const std::string directory = fs::path(path).parent_path().string();
+    const int folder = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
 } // namespace
 
 const std::string& installDir()
@@ -66,8 +120,16 @@ const std::string& writableDir()
 void setWritableDir(std::string_view directory)
 {
     writableDirectory = withSlash(directory);
+    if (makePrivateDirectory(writableDirectory))
+        makePrivate(writableDirectory);
+}
+
+bool makePrivateDirectory(const std::string& path)
+{
     std::error_code error;
-    fs::create_directories(writableDirectory, error);
+    fs::create_directories(path, error);
+    fs::permissions(path, PrivateDirectory, error);
+    return !error && fs::is_directory(path, error);
 }
 
 std::string writablePath(std::string_view name)
@@ -96,17 +158,49 @@ std::optional<std::string> read(const std::string& path)
 bool write(const std::string& path, std::string_view content)
 {
     const std::string draft = path + ".new";
-    std::ofstream file(draft, std::ios::binary);
-    file.write(content.data(), std::ssize(content));
-    file.close();
+    const std::string name = fs::path(path).filename().string();
+    const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, PrivateFile);
+    if (file < 0)
+        return failWith(errno);
 
-    std::error_code error;
-    if (file)
-        fs::rename(draft, path, error);
-    if (file && !error)
+    int failure = 0;
+    const auto check = [&failure](bool succeeded) {
+        if (!succeeded && failure == 0)
+            failure = errno != 0 ? errno : EIO;
+        return succeeded;
+    };
+    // A draft that an earlier version left behind keeps its mode through O_CREAT.
+    if (check(::fchmod(file, PrivateFile) == 0))
+        check(writeAll(file, content.substr(0, content.size() / 2)));
+    KillPoints::reach("draft:" + name);
+    if (failure == 0 && check(writeAll(file, content.substr(content.size() / 2))))
+        check(::fsync(file) == 0);
+    check(::close(file) == 0);
+    KillPoints::reach("rename:" + name);
+    if (failure == 0 && check(::rename(draft.c_str(), path.c_str()) == 0)) {
+        syncDirectoryOf(path);
+        lastFailure = WriteFailure::None;
         return true;
-    fs::remove(draft, error);
-    return false;
+    }
+    ::unlink(draft.c_str());
+    return failWith(failure);
+}
+
+WriteFailure lastWriteFailure()
+{
+    return lastFailure;
+}
+
+std::uint64_t freeBytes(const std::string& path)
+{
+    std::error_code error;
+    const auto space = fs::space(path, error);
+    return error ? UINT64_MAX : space.available;
+}
+
+bool isDiskFull(int errorNumber)
+{
+    return errorNumber == ENOSPC || errorNumber == EDQUOT;
 }
 
 } // namespace qen::Files

@@ -1,10 +1,24 @@
 #include "server/frame/Database.h"
 
+#include "engine/io/Files.h"
+#include "engine/io/KillPoints.h"
+#include "engine/io/Log.h"
+
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
 
 namespace qen::server {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int BusyTimeoutMs = 2000;
 constexpr int AnswersKept = 100;
@@ -47,12 +61,157 @@ std::optional<std::string> firstText(SQLite::Statement statement)
     return statement.executeStep() ? std::optional(statement.getColumn(0).getString()) : std::nullopt;
 }
 
+/// The files that SQLite keeps beside a database in write-ahead mode belong to it.
+constexpr std::array CompanionEndings{"", "-wal", "-shm"};
+
+enum class Health { Sound, Blank, Damaged, NoRoom };
+
+/// Sound, or Blank when it has none of the game's tables (made by nobody yet, or emptied).
+Health examine(const std::string& path, int openMode)
+{
+    std::error_code error;
+    if (!fs::exists(path, error))
+        return Health::Blank;
+    try {
+        SQLite::Database sqlite(path, openMode, BusyTimeoutMs);
+        if (sqlite.execAndGet("PRAGMA quick_check").getString() != "ok")
+            return Health::Damaged;
+        return sqlite.tableExists("account") ? Health::Sound : Health::Blank;
+    } catch (const SQLite::Exception& failure) {
+        if (Database::isDiskFull(failure))
+            return Health::NoRoom;
+        // Another program that holds the database for a long time has not damaged it.
+        if (failure.getErrorCode() == SQLITE_BUSY || failure.getErrorCode() == SQLITE_LOCKED)
+            throw;
+        return Health::Damaged;
+    }
+}
+
+/// Renames a database and its companions; false when one that is there stays.
+bool moveDatabase(const std::string& from, const std::string& to)
+{
+    bool moved = true;
+    for (const char* ending : CompanionEndings) {
+        std::error_code error;
+        const std::string source = from + ending;
+        if (fs::symlink_status(source, error).type() == fs::file_type::not_found)
+            continue;
+        fs::remove_all(to + ending, error);
+        fs::rename(source, to + ending, error);
+        moved = moved && !error;
+    }
+    return moved;
+}
+
+/// Copies the file whole to a draft and renames it, so that a kill leaves the copy or nothing at `to`.
+void restoreFrom(const std::string& copy, const std::string& to)
+{
+    const auto content = Files::read(copy);
+    if (!content)
+        throw StoreFailure(StoreFailure::Kind::Damaged, "the copy " + copy + " cannot be read");
+    if (!Files::write(to, *content))
+        throw StoreFailure(Files::lastWriteFailure() == Files::WriteFailure::DiskFull ? StoreFailure::Kind::DiskFull
+                                                                                      : StoreFailure::Kind::Damaged,
+                           "the copy cannot be put in place of " + to);
+}
+
+int onCommit(void*)
+{
+    KillPoints::reach("commit");
+    return 0;
+}
+
+int onProgress(void*)
+{
+    KillPoints::reach("copy");
+    return 0;
+}
+
 } // namespace
 
 Database::Database(const std::string& path)
-    : m_sqlite(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMs))
+    : m_path(path),
+      m_sqlite(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMs))
 {
+    std::error_code error;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, error);
     m_sqlite->exec(Schema);
+    sqlite3_commit_hook(m_sqlite->getHandle(), onCommit, nullptr);
+}
+
+Keeping Database::prepare(const std::string& path)
+{
+    const std::string copy = path + CopyEnding;
+    const Health health = examine(path, SQLite::OPEN_READWRITE);
+    if (health == Health::NoRoom)
+        throw StoreFailure(StoreFailure::Kind::DiskFull, "there is no room to open " + path);
+    if (health == Health::Sound)
+        return Keeping::Sound;
+
+    std::error_code error;
+    const bool hasCopy = fs::exists(copy, error);
+    const Health copyHealth = hasCopy ? examine(copy, SQLite::OPEN_READONLY) : Health::Blank;
+    if (health == Health::Blank && !hasCopy)
+        return Keeping::Fresh;
+    if (copyHealth != Health::Sound)
+        throw StoreFailure(StoreFailure::Kind::Damaged, fmt::format("{} is {}, and so is its copy", path,
+                                                                    health == Health::Blank ? "empty" : "damaged"));
+
+    // The damaged one stays beside it, for whoever would rescue what came after the copy.
+    if (!moveDatabase(path, path + DamagedEnding))
+        throw StoreFailure(StoreFailure::Kind::Damaged, path + " is damaged and cannot be put aside");
+    restoreFrom(copy, path);
+    return Keeping::Restored;
+}
+
+bool Database::keepCopy()
+{
+    constexpr int StepsBetweenChecks = 1000;
+    const std::string copy = m_path + CopyEnding;
+    const std::string draft = copy + ".new";
+    std::error_code error;
+    fs::remove(draft, error);
+    try {
+        sqlite3_progress_handler(m_sqlite->getHandle(), StepsBetweenChecks, onProgress, nullptr);
+        query(*m_sqlite, "VACUUM INTO ?", draft).exec();
+        sqlite3_progress_handler(m_sqlite->getHandle(), 0, nullptr, nullptr);
+        {
+            // A copy of its own, which needs no companions, and one that can be trusted.
+            SQLite::Database written(draft, SQLite::OPEN_READWRITE);
+            written.exec("PRAGMA journal_mode = DELETE");
+            if (written.execAndGet("PRAGMA quick_check").getString() != "ok")
+                throw std::runtime_error("the copy came out damaged");
+        }
+        const int file = ::open(draft.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool synced = file >= 0 && ::fsync(file) == 0;
+        if (file >= 0)
+            ::close(file);
+        KillPoints::reach("rename:" + fs::path(copy).filename().string());
+        if (!synced)
+            throw std::runtime_error("the copy could not be put on the disk");
+        fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
+        fs::rename(draft, copy);
+        return true;
+    } catch (const std::exception& failure) {
+        sqlite3_progress_handler(m_sqlite->getHandle(), 0, nullptr, nullptr);
+        fs::remove(draft, error);
+        Log::warning("The sandbox server could not copy its database: {}", failure.what());
+        return false;
+    }
+}
+
+int Database::errorCodeOf(const std::exception& failure)
+{
+    const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&failure);
+    return sqlite ? sqlite->getExtendedErrorCode() : 0;
+}
+
+bool Database::isDiskFull(const std::exception& failure)
+{
+    const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&failure);
+    return sqlite &&
+           (sqlite->getErrorCode() == SQLITE_FULL ||
+            (sqlite->getErrorCode() == SQLITE_IOERR && sqlite->getExtendedErrorCode() == SQLITE_IOERR_SHMSIZE));
 }
 
 Database::~Database() = default;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,40 @@ struct HeroRow {
     int account = 0;
 };
 
+/// What the server found when it opened its database.
+enum class Keeping {
+    Sound,    ///< as it was left
+    Fresh,    ///< made anew, since there was none
+    Restored, ///< damaged or emptied, and put aside; the copy took its place
+};
+
+/// The database cannot be had: damaged, or emptied, with no sound copy to take its place; or no room to open it.
+struct StoreFailure : std::runtime_error {
+    enum class Kind { Damaged, DiskFull };
+    StoreFailure(Kind kind, const std::string& what) : std::runtime_error(what), kind(kind) {}
+    Kind kind;
+};
+
 class Database {
 public:
     static constexpr const char* FileName = "sandbox.sqlite";
+    /// Beside the database: its last copy, and a damaged database that the copy has replaced.
+    static constexpr const char* CopyEnding = ".copy";
+    static constexpr const char* DamagedEnding = ".damaged";
 
     explicit Database(const std::string& path);
     ~Database();
+
+    /// Checks the file at `path` before it is opened. One that is damaged, or has lost the tables that its copy
+    /// holds, is put aside and the copy takes its place. Throws StoreFailure when neither will do.
+    static Keeping prepare(const std::string& path);
+    /// Writes a copy of the whole database beside it, which replaces the last copy once it is whole and sound.
+    /// Outside a transaction. False when it could not be made; the last copy then stays.
+    bool keepCopy();
+    /// Whether an exception from a statement says that the disk is full.
+    static bool isDiskFull(const std::exception& failure);
+    /// SQLite's extended code of the failure, or 0 when it was not SQLite's.
+    static int errorCodeOf(const std::exception& failure);
 
     /// Runs `work` as one transaction, which an exception rolls back.
     void transact(const std::function<void()>& work);
@@ -69,6 +98,7 @@ public:
     void keepAnswer(const std::string& digest, int account, bool changedState, const std::string& reply);
 
 private:
+    std::string m_path;
     std::unique_ptr<SQLite::Database> m_sqlite;
 };
 

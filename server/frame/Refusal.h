@@ -11,6 +11,8 @@ constexpr Rc SessionUnknown{31};
 constexpr Rc SessionReplaced{32};
 /// The server itself failed; the client offers to try again.
 constexpr Rc ServerFault{100};
+/// Nothing was stored, since the disk is full; the same request may be sent again once there is room.
+constexpr Rc DiskFull{151};
 /// Not signed, no such service, a parameter that is absent or absurd: trying again cannot help.
 constexpr Rc BadRequest{109};
 

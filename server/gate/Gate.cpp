@@ -47,10 +47,30 @@ Json::Value runService(const Form& params, Area& area, int account)
 
 Gate::Gate(const Options& options)
     : m_options(options), m_packages(options.servedDir), m_tables(m_packages.tablesDir()),
+      m_keeping(Database::prepare(options.dataDir + "/" + Database::FileName)),
       m_database(options.dataDir + "/" + Database::FileName)
 {
     if (m_tables.m_playerBaseMap.empty())
         Log::warning("The sandbox server finds no tables in {}", m_packages.tablesDir());
+    if (m_keeping == Keeping::Restored)
+        Log::warning("The sandbox's database was damaged, and its copy has taken its place");
+    // It has passed its check, or is new: the copy to fall back on is this one from now on.
+    m_database.keepCopy();
+    m_copiedAt = Clock::monotonic();
+}
+
+Gate::~Gate()
+{
+    const std::scoped_lock lock(m_mutex);
+    m_database.keepCopy();
+}
+
+void Gate::keepCopyIfOld()
+{
+    if (Clock::monotonic() - m_copiedAt < CopyAge)
+        return;
+    m_database.keepCopy();
+    m_copiedAt = Clock::monotonic();
 }
 
 std::optional<Gate::Answer> Gate::answer(const std::string& path, const std::string& parameters)
@@ -112,10 +132,16 @@ std::string Gate::transact(const std::function<std::string()>& work)
     try {
         std::string reply;
         m_database.transact([&] { reply = work(); });
+        keepCopyIfOld();
         return reply;
     } catch (const Refusal& refusal) {
         return failure(refusal.code);
     } catch (const std::exception& fault) {
+        if (Database::isDiskFull(fault)) {
+            Log::warning("The sandbox server has no room to store what it did: {} ({})", fault.what(),
+                         Database::errorCodeOf(fault));
+            return failure(DiskFull);
+        }
         Log::warning("The sandbox server failed: {}", fault.what());
         return failure(ServerFault);
     }

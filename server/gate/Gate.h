@@ -10,6 +10,7 @@
 
 #include <json/value.h>
 
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -26,8 +27,14 @@ public:
         const char* contentType;
     };
 
-    /// `options` must outlive the gate.
+    /// `options` must outlive the gate. Throws StoreFailure when the database can be had neither as it is nor from
+    /// its copy.
     explicit Gate(const Options& options);
+    /// Leaves a copy of the database as it is now.
+    ~Gate();
+
+    /// What became of the database on opening.
+    Keeping keeping() const { return m_keeping; }
 
     /// `parameters` is the body of a POST or the query of a GET. Empty when there is nothing at that path.
     std::optional<Answer> answer(const std::string& path, const std::string& parameters);
@@ -46,8 +53,14 @@ private:
     const Options& m_options;
     Packages m_packages;
     Tables m_tables;
+    /// After a change, a copy of the database older than this is replaced.
+    static constexpr std::chrono::seconds CopyAge{120};
+    void keepCopyIfOld();
+
     std::mutex m_mutex;
+    Keeping m_keeping;
     Database m_database;
+    std::chrono::microseconds m_copiedAt{};
 };
 
 } // namespace qen::server

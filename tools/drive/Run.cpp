@@ -1,5 +1,6 @@
 #include "tools/drive/Run.h"
 
+#include "engine/io/KillPoints.h"
 #include "server/frame/Feature.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Stage.h"
@@ -16,8 +17,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
+#include <random>
 #include <span>
 
 namespace qen::drive {
@@ -25,7 +29,54 @@ namespace {
 
 bool isRestart(const Step& step)
 {
-    return step.line() == "restart";
+    return step.name() == "restart";
+}
+
+/// What a player's disk may do to a file, by the names that `restart FILE KIND` takes.
+const std::map<std::string, std::function<void(const std::string& path)>, std::less<>>& damages()
+{
+    namespace fs = std::filesystem;
+    static const std::map<std::string, std::function<void(const std::string&)>, std::less<>> Damages = {
+        {"emptied", [](const std::string& path) { fs::resize_file(path, 0); }},
+        {"cut", [](const std::string& path) { fs::resize_file(path, fs::file_size(path) / 2); }},
+        {"noise",
+         [](const std::string& path) {
+             std::mt19937 random(static_cast<unsigned>(fs::file_size(path)));
+             std::string noise(fs::file_size(path), '\0');
+             std::ranges::generate(noise, [&random] { return static_cast<char>(random()); });
+             std::ofstream(path, std::ios::binary | std::ios::trunc) << noise;
+         }},
+        // Nothing stops a program that runs as root from reading a file, but a folder in its place.
+        {"unreadable",
+         [](const std::string& path) {
+             fs::permissions(path, fs::perms::none);
+             if (std::ifstream(path).good()) {
+                 fs::remove(path);
+                 fs::create_directory(path);
+             }
+         }},
+    };
+    return Damages;
+}
+
+/// The steps "restart" and "restart FILE KIND [FILE KIND...]", which damages files of the data folder meanwhile.
+void validateRestart(const Step& step)
+{
+    if (step.count() % 2 != 0)
+        throw Failure("a restart names files and their damage in pairs");
+    for (int index = 1; index < step.count(); index += 2)
+        if (!damages().contains(step.word(index)))
+            throw Failure(fmt::format("no damage called {}", step.word(index)));
+}
+
+void damageFiles(const Step& restart, const std::string& dataDir)
+{
+    for (int index = 0; index < restart.count(); index += 2) {
+        const std::string path = dataDir + "/" + restart.word(index);
+        if (!std::filesystem::exists(path))
+            throw Failure(fmt::format("{}: there is no {} to damage", restart.place(), path));
+        damages().find(restart.word(index + 1))->second(path);
+    }
 }
 
 bool isKill(const Step& step)
@@ -41,7 +92,9 @@ void report(const Step& step, const Failure& failure)
 bool isValid(const Step& step)
 {
     try {
-        if (!isRestart(step))
+        if (isRestart(step))
+            validateRestart(step);
+        else
             validate(step);
         return true;
     } catch (const Failure& failure) {
@@ -80,6 +133,8 @@ Outcome play(Driver& driver, const std::function<void()>& work, const std::optio
 Outcome play(std::span<const Step> steps, const RunOptions& options)
 {
     constexpr int LogLinesShown = 15;
+    if (!options.killAt.empty())
+        KillPoints::arm(options.killAt, options.killAtCount);
     Driver driver(options.launch);
     driver.shotsDir = options.shotsDir;
     driver.lintsViews = options.lintsViews;
@@ -153,7 +208,10 @@ Outcome playAll(std::span<const Step> steps, const RunOptions& options)
     if (restart == steps.end())
         return play(steps, options);
     const Outcome outcome = playInChild({steps.begin(), restart}, options);
-    return outcome == Played ? playAll({restart + 1, steps.end()}, options) : outcome;
+    if (outcome != Played)
+        return outcome;
+    damageFiles(*restart, options.launch.dataDir);
+    return playAll({restart + 1, steps.end()}, options);
 }
 
 bool playScript(const RunOptions& options)

@@ -23,6 +23,9 @@ struct RunOptions {
     std::string press;
     /// Prints which services the script has called, and which not.
     bool listsServices = false;
+    /// A moment of engine/io/KillPoints.h at which the game kills itself, and the how manieth time it is.
+    std::string killAt;
+    int killAtCount = 1;
 };
 
 /// False when a step failed, which is then explained on standard error.

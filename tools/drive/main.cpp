@@ -47,6 +47,10 @@ int main(int argc, char** argv)
     commandLine.add_option("--press", options.press, "With --fault: the answer to its dialog")
         ->check(CLI::IsMember({"retry", "ok", "cancel"}));
     commandLine.add_flag("--services", options.listsServices, "List the services that the script calls");
+    commandLine.add_option("--kill-at", options.killAt,
+                           "A moment at which the game kills itself: draft:FILE, rename:FILE, commit or copy");
+    commandLine.add_option("--kill-count", options.killAtCount, "The how manieth time that moment comes; 1 by default")
+        ->check(CLI::PositiveNumber);
 
     try {
         commandLine.parse(argc, argv);

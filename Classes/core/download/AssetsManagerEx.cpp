@@ -73,6 +73,9 @@ int reportProgress(void* percent, curl_off_t total, curl_off_t received, curl_of
     return 0;
 }
 
+/// Less room than this is none to write a package in.
+constexpr std::uint64_t LeastRoom = 256 * 1024;
+
 } // namespace
 
 void AssetsManagerEx::addDownloadTask(DownLoadInfo task)
@@ -165,9 +168,8 @@ void AssetsManagerEx::setLocalFileVersion(const std::string& name, const std::st
 
 bool AssetsManagerEx::createDirectory(const std::string& path)
 {
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    return std::filesystem::is_directory(path, error);
+    // Whatever the game keeps is the player's alone.
+    return Files::makePrivateDirectory(path);
 }
 
 void AssetsManagerEx::run(const std::vector<DownLoadInfo>& tasks, const std::stop_token& stop)
@@ -206,9 +208,18 @@ DownloadResult AssetsManagerEx::runTask(const DownLoadInfo& task, const std::sto
 
     // The download is of no use once unpacked or refused, and may be as large as a package may be.
     const std::string zip = task.storagePath + std::string(DownloaderFile::Download);
+    // What the package would still need: unpacked, it takes at least as much room as packed.
+    const auto lacksRoom = [&task](std::uint64_t needed) { return Files::freeBytes(task.storagePath) < needed; };
     DownloadResult result = transfer(task.packageUrl, zip, stop);
-    if (!isFailure(result) && !unzip(zip, task.storagePath, task.name, task.kind))
-        result = DownloadResult::UnpackFailed;
+    if (isFailure(result)) {
+        if (result != DownloadResult::TransferFailed && lacksRoom(LeastRoom))
+            result = DownloadResult::DiskFull;
+    } else if (!unzip(zip, task.storagePath, task.name, task.kind)) {
+        std::error_code error;
+        const std::uint64_t packed = std::filesystem::file_size(zip, error);
+        result = lacksRoom(std::max(error ? 0 : packed, LeastRoom)) ? DownloadResult::DiskFull
+                                                                     : DownloadResult::UnpackFailed;
+    }
     std::error_code ignored;
     std::filesystem::remove(zip, ignored);
     if (isFailure(result))

@@ -26,6 +26,9 @@ enum class DownloadResult {
     TransferFailed = 5,
     UnpackFailed = 6,
     WriteFailed = 7,
+    /// The package could not be written or unpacked, and the disk has less room than it needs. Nothing that was
+    /// installed before is lost, and the same download succeeds once there is room.
+    DiskFull = 8,
 };
 
 class AssetsManagerEx {

@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/net/Transfers.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TemporaryDirectory.h"
 #include "tools/bake/Zip.h"
 
@@ -436,6 +437,36 @@ TEST_F(Downloader, ReportsProgressAndCanBeCancelledMidway)
     EXPECT_THAT(m_downloader.getError(), ElementsAre(Downloaded, TransferFailed));
     EXPECT_EQ(installed("first.ast"), "7");
     EXPECT_THAT(run({task("first")}), ElementsAre(UpToDate));
+}
+
+TEST_F(Downloader, AFullDiskIsToldAsSuchLosesNothingAndTheDownloadWorksOnceThereIsRoom)
+{
+    const SmallDisk disk(1024);
+    if (!disk.isMounted())
+        GTEST_SKIP() << "no right to mount a small file system here";
+    Files::setWritableDir(disk.path() + "game");
+    const std::string before(200'000, 'a');
+    const std::string after(300'000, 'b');
+    serve("shop", {{"shop.csv", before}});
+    ASSERT_THAT(run({task("shop", "1")}), ElementsAre(Downloaded));
+
+    fs::remove(servedPath("shop"));
+    serve("shop", {{"shop.csv", after}});
+    disk.fill();
+    EXPECT_THAT(run({task("shop", "2")}), ElementsAre(DiskFull));
+    EXPECT_EQ(installed("shop.csv"), before);
+    EXPECT_EQ(installed("shop.ast"), "1");
+
+    // Room for the package, but not for what it unpacks to.
+    disk.freeRoom();
+    disk.fill(static_cast<std::size_t>(fs::file_size(servedPath("shop"))) + 64 * 1024);
+    EXPECT_THAT(run({task("shop", "2")}), ElementsAre(DiskFull));
+    EXPECT_EQ(installed("shop.csv"), before);
+
+    disk.freeRoom();
+    EXPECT_THAT(run({task("shop", "2")}), ElementsAre(Downloaded));
+    EXPECT_EQ(installed("shop.csv"), after);
+    EXPECT_EQ(installed("shop.ast"), "2");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/download/InstalledPackages.h"
 #include "core/download/Unzip.h"
 #include "core/platform/Host.h"
+#include "desktop/standalone/DesktopHost.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Settings.h"
@@ -136,7 +137,8 @@ std::set<std::string> packagedNames()
 
 bool isOwnFile(const std::string& name)
 {
-    return name == Host::DeviceIdFile || name == Settings::FileName || name == DownloaderFile::Download ||
+    return name == Host::DeviceIdFile || name == std::string(Host::DeviceIdFile) + DesktopHost::CopyEnding ||
+           name == Settings::FileName || name == DownloaderFile::Download ||
            name.ends_with(DownloaderFile::VersionEnding) || name.ends_with(DownloaderFile::RecordEnding);
 }
 
@@ -172,8 +174,9 @@ HostileAftermath::HostileAftermath(std::string dataDir, FaultKind kind)
 
 void HostileAftermath::check(GameLog& log) const
 {
-    if (Files::read(Files::writablePath(Host::DeviceIdFile)) != m_deviceId)
-        throw Failure("a package has replaced the device id");
+    if (Files::read(Files::writablePath(Host::DeviceIdFile)) != m_deviceId ||
+        Files::read(Files::writablePath(Host::DeviceIdFile) + DesktopHost::CopyEnding) != m_deviceId)
+        throw Failure("a package has replaced the device id or its copy");
 
     const std::set<std::string> packaged = packagedNames();
     for (const auto& entry : fs::recursive_directory_iterator(Files::writableDir())) {
@@ -185,6 +188,8 @@ void HostileAftermath::check(GameLog& log) const
         if (m_kind < FaultKind::Giant && isOwnFile(name) &&
             Files::read(entry.path().string()).value_or("").find(ForgedMark) != std::string::npos)
             throw Failure(fmt::format("a package has written the game's own {}", name));
+        if ((entry.status().permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none)
+            throw Failure(fmt::format("others on the machine may read {}", entry.path().string()));
         if (entry.file_size() > PackageLimits().entryBytes && name != DownloaderFile::Download)
             throw Failure(fmt::format("the game's folder holds {} of {} MiB", name, entry.file_size() / MiB));
     }
