@@ -15,7 +15,8 @@
 namespace qen {
 namespace {
 
-constexpr long ConnectTimeoutSeconds = 60;
+/// A server that cannot be reached fails its screen well within half a minute, as one that stalls does (Curl.h).
+constexpr long ConnectTimeoutSeconds = 20;
 constexpr long TransferTimeoutSeconds = 1200;
 constexpr std::size_t LongestVersion = 32;
 
