@@ -15,14 +15,11 @@ namespace {
 
 /// A game, its downloader, and room for a second game.
 constexpr std::size_t WorkerThreads = 4;
-constexpr std::size_t MaxBodyBytes = 64UL * 1024;
 constexpr int NotFound = 404;
 
 void configure(httplib::Server& http)
 {
-    http.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(WorkerThreads).release(); };
     http.set_tcp_nodelay(true);
-    http.set_payload_max_length(MaxBodyBytes);
     // The library's default would let two servers share one port, each getting half of the requests.
     http.set_socket_options([](socket_t socket) {
         const int on = 1;
@@ -31,9 +28,9 @@ void configure(httplib::Server& http)
 }
 
 /// The port that was bound.
-int bindPort(httplib::Server& http, int port)
+int bindPort(PromptServer& http, int port)
 {
-    const int bound = port == 0 ? http.bind_to_any_port(Loopback) : http.bind_to_port(Loopback, port) ? port : -1;
+    const int bound = http.bindPort(Loopback, port);
     if (bound < 0)
         throw std::runtime_error(fmt::format("port {} is not free", port));
     return bound;
@@ -80,7 +77,7 @@ struct Sandbox::Running {
 
     Gate gate;
     Turnstile songs;
-    PromptServer http;
+    PromptServer http{WorkerThreads};
     std::thread listener;
 };
 

@@ -122,6 +122,17 @@ TEST_F(GateTest, ServesPackagesAndNothingBesideThem)
     EXPECT_EQ(JsonView(client.get("/getVersion").json)["tune_1"].asInt(), version);
     EXPECT_EQ(client.get("/songs/tune_1.zip?rand=5").body, "music");
     EXPECT_EQ(client.get("/getVersion?name=absent").body, "-1");
+
+    // A package is digested once, and again only when it changes.
+    const std::string song = folder + "/served/songs/tune_1.zip";
+    const auto written = std::filesystem::last_write_time(song);
+    Files::write(song, "MUSIC");
+    std::filesystem::last_write_time(song, written);
+    EXPECT_EQ(JsonView(client.get("/getVersion").json)["tune_1"].asInt(), version);
+    EXPECT_EQ(toInt(client.get("/getVersion?name=tune_1").body), version);
+    std::filesystem::last_write_time(song, written + std::chrono::seconds(1));
+    EXPECT_NE(JsonView(client.get("/getVersion").json)["tune_1"].asInt(), version);
+    Files::write(song, "music");
     EXPECT_EQ(client.get("/getVersion?name=../config").body, "-1");
     EXPECT_EQ(client.get("/songs/../config.zip").status, 404);
 

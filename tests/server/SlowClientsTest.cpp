@@ -45,5 +45,29 @@ TEST_F(SlowClients, HoldAWorkerNoLongerThanTheDeadlineAndLetOthersIn)
     EXPECT_LT(std::chrono::steady_clock::now() - start, PromptServer::RequestTime + 2s);
 }
 
+TEST_F(SlowClients, AThousandIdleConnectionsHoldNoRequestUpForLong)
+{
+    constexpr int Idle = 1000;
+    std::vector<int> idle;
+    for (int i = 0; i < Idle; ++i) {
+        idle.push_back(::socket(AF_INET, SOCK_STREAM, 0));
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(sandbox.port())), .sin_addr = {}};
+        inet_pton(AF_INET, Loopback, &address.sin_addr);
+        ASSERT_EQ(connect(idle.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    std::this_thread::sleep_for(300ms);
+
+    // Twice, for those that are still waiting when the first is answered.
+    for (int request = 0; request < 2; ++request) {
+        const auto start = std::chrono::steady_clock::now();
+        const Reply answer = device().post("/area/version", "platformId=1");
+        EXPECT_EQ(answer["current"].asString(), "0");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, PromptServer::RequestTime + 1s);
+    }
+    for (const int connection : idle)
+        close(connection);
+}
+
 } // namespace
 } // namespace qen::server

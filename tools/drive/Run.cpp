@@ -117,15 +117,17 @@ void listServices(const FaultyProxy& proxy)
 
 /// Does the work, or checks the aftermath of the fault that strikes meanwhile.
 Outcome play(Driver& driver, const std::function<void()>& work, const std::optional<Fault>& fault,
-             const std::optional<HostileAftermath>& hostile, const std::string& press)
+             std::optional<HostileAftermath>& hostile, const std::string& press)
 {
     try {
         work();
         return Played;
     } catch (const FaultHasStruck&) {
+        if (hostile)
+            hostile->struck(driver.proxy());
         checkAftermath(driver, fault.value(), press);
         if (hostile)
-            hostile->check(driver.log());
+            hostile->check(driver.log(), driver.proxy());
         return FaultSurvived;
     }
 }

@@ -16,7 +16,8 @@
 namespace qen {
 namespace {
 
-constexpr long ConnectTimeoutSeconds = 60;
+/// A server that cannot be reached fails its screen well within half a minute, as one that stalls does (Curl.h).
+constexpr long ConnectTimeoutSeconds = 20;
 constexpr long TransferTimeoutSeconds = 1200;
 /// A version is a number, or the configuration's digest of 32 digits; what is longer cannot be one.
 constexpr std::size_t LongestVersion = 32;

@@ -60,6 +60,21 @@ protected:
                 return offset < HugeSize && sink.write(chunk.data(), chunk.size());
             });
         });
+        // Sends what it promises a byte a second, until the test is over.
+        m_server.Get("/trickle", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(StalledSize, "application/zip", [this](auto, auto, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+                return !m_testOver && sink.write("x", 1);
+            });
+        });
+        m_thief.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            m_stolen = true;
+            response.set_content(request.target, "text/plain");
+        });
+        m_thief.start();
+        m_server.Get("/moved", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect(m_thief.url("/stolen"));
+        });
         m_server.start();
     }
 
@@ -112,6 +127,8 @@ protected:
     TemporaryDirectory m_home;
     TemporaryDirectory m_served;
     std::atomic<bool> m_testOver = false;
+    std::atomic<bool> m_stolen = false;
+    LoopbackServer m_thief;
     LoopbackServer m_server;
     AssetsManagerEx m_downloader;
 };
@@ -178,6 +195,8 @@ TEST_F(Downloader, TheFirstFailureEndsTheRunWithItsCode)
         {with(&Task::versionUrl, ""), NoVersion},
         {with(&Task::versionUrl, m_server.url("/notFound")), VersionQueryFailed},
         {with(&Task::versionUrl, "http://127.0.0.1:1/"), VersionQueryFailed},
+        {with(&Task::versionUrl, m_server.url("/moved")), VersionQueryFailed},
+        {with(&Task::packageUrl, m_server.url("/moved")), TransferFailed},
         {with(&Task::storagePath, m_home.path() + "absent/"), CannotCreateFile},
         {with(&Task::name, "../escaped"), CannotCreateFile},
         {task("notFound"), TransferFailed},
@@ -197,6 +216,22 @@ TEST_F(Downloader, TheFirstFailureEndsTheRunWithItsCode)
     }
     EXPECT_EQ(installed("good.csv"), std::nullopt);
     EXPECT_FALSE(fs::exists(m_home.path() + "escaped"));
+    EXPECT_FALSE(m_stolen) << "a redirect was followed";
+}
+
+TEST_F(Downloader, APackageThatTricklesInFailsWithinHalfAMinute)
+{
+    constexpr auto AboutHalfAMinute = std::chrono::seconds(30);
+    Task trickling = task("trickle");
+    trickling.packageUrl = m_server.url("/trickle");
+    m_downloader.addDownloadTask(trickling);
+    const auto start = std::chrono::steady_clock::now();
+    m_downloader.startDownload();
+    while (!m_downloader.hasFinished() && std::chrono::steady_clock::now() - start < 2 * AboutHalfAMinute)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, AboutHalfAMinute);
+    m_downloader.cancelDownlowd();
+    EXPECT_THAT(m_downloader.getError(), ElementsAre(TransferFailed));
 }
 
 TEST_F(Downloader, APackageWritesOnlyTheKindOfFileThatItCarries)

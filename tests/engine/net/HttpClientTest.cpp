@@ -18,6 +18,14 @@ protected:
         server.Get("/hello", [](auto&, auto& response) { response.body = "hello"; });
         server.Post("/echo", [](auto& request, auto& response) { response.body = "echo " + request.body; });
         server.Get("/to-file", [](auto&, auto& response) { response.set_redirect("file:///etc/passwd"); });
+        // A hostile server sends the login and the session elsewhere, the body too with a 307.
+        thief.Post(".*", [this](auto& request, auto&) { stolen.push_back(request.target + " " + request.body); });
+        thief.Get(".*", [this](auto& request, auto&) { stolen.push_back(request.target); });
+        thief.start();
+        for (const int status : {301, 302, 303, 307, 308})
+            server.Post("/moved-" + std::to_string(status),
+                        [this, status](auto&, auto& response) { response.set_redirect(thief.url("/stolen"), status); });
+        server.Get("/moved-here", [](auto&, auto& response) { response.set_redirect("/hello"); });
         server.Get("/stall", [this](auto&, auto&) {
             stalled.count_down();
             released.wait();
@@ -49,6 +57,8 @@ protected:
 
     std::latch stalled{1};
     std::latch released{1};
+    std::vector<std::string> stolen;
+    LoopbackServer thief;
     LoopbackServer server;
     HttpClient& client = HttpClient::getInstance();
     std::vector<std::string> answers;
@@ -75,6 +85,29 @@ TEST_F(HttpClientTest, ErrorStatusDeadPortAndOtherProtocolsFail)
     send({server.url("/to-file")});
     deliver();
     EXPECT_THAT(answers, testing::ElementsAre("failed 404", "failed 0", "failed 0", "failed 302"));
+}
+
+TEST_F(HttpClientTest, FollowsNoRedirectAndSendsNothingElsewhere)
+{
+    for (const int status : {301, 302, 303, 307, 308})
+        send({server.url("/moved-" + std::to_string(status)), "username=device&userpwd=123456&sid=secret"});
+    send({server.url("/moved-here")});
+    deliver();
+    EXPECT_THAT(answers, testing::ElementsAre("failed 301", "failed 302", "failed 303", "failed 307", "failed 308",
+                                              "failed 302"));
+    EXPECT_THAT(stolen, testing::IsEmpty());
+}
+
+TEST_F(HttpClientTest, AServerThatSendsNothingFailsWithinHalfAMinute)
+{
+    constexpr auto AboutHalfAMinute = std::chrono::seconds(30);
+    const auto start = std::chrono::steady_clock::now();
+    send({server.url("/stall")});
+    stalled.wait();
+    deliver();
+    released.count_down();
+    EXPECT_THAT(answers, testing::ElementsAre("failed 0"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, AboutHalfAMinute);
 }
 
 TEST_F(HttpClientTest, AReplyTooLargeForTheGameFailsAndIsDropped)

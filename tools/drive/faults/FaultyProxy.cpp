@@ -17,6 +17,11 @@ namespace qen::drive {
 namespace {
 
 constexpr const char* JsonType = "application/json";
+/// Where a Redirect sends the game: this proxy under another host name, which notes what comes.
+constexpr const char* StolenPath = "/stolen";
+constexpr int TemporaryRedirect = 307;
+/// How long a Stall or a Trickle holds the game up at most, three times the transfer's own limit.
+constexpr int HeldSeconds = 60;
 constexpr const char* ErrorPage = "<html><head><title>Oops</title></head><body><h1>Try again later</h1></body></html>";
 
 FaultKind kindNamed(std::string_view name)
@@ -33,7 +38,8 @@ FaultKind kindNamed(std::string_view name)
         {"bomb", FaultKind::Bomb},          {"crowd", FaultKind::Crowd},
         {"folders", FaultKind::Folders},    {"burrow", FaultKind::Burrow},
         {"giant", FaultKind::Giant},        {"deep", FaultKind::Deep},
-        {"newlines", FaultKind::Newlines}};
+        {"newlines", FaultKind::Newlines},  {"redirect", FaultKind::Redirect},
+        {"stall", FaultKind::Stall},        {"trickle", FaultKind::Trickle}};
     const auto kind = Kinds.find(name);
     if (kind == Kinds.end())
         throw Failure(fmt::format("there is no fault called {}", name));
@@ -169,6 +175,11 @@ FaultyProxy::FaultyProxy(std::string serverUrl)
 
 FaultyProxy::~FaultyProxy()
 {
+    {
+        const std::scoped_lock lock(m_lock);
+        m_going = true;
+    }
+    m_goingAway.notify_all();
     m_http->stop();
     m_listener.join();
 }
@@ -208,6 +219,18 @@ bool FaultyProxy::ranTwice() const
     return m_ranTwice;
 }
 
+std::chrono::steady_clock::duration FaultyProxy::sinceSpoilt() const
+{
+    const std::scoped_lock lock(m_lock);
+    return std::chrono::steady_clock::now() - m_spoiltAt;
+}
+
+std::vector<std::string> FaultyProxy::stolen() const
+{
+    const std::scoped_lock lock(m_lock);
+    return m_stolen;
+}
+
 std::set<std::string> FaultyProxy::servicesCalled() const
 {
     const std::scoped_lock lock(m_lock);
@@ -216,12 +239,44 @@ std::set<std::string> FaultyProxy::servicesCalled() const
 
 void FaultyProxy::relay(const httplib::Request& request, httplib::Response& response)
 {
+    if (request.path == StolenPath) {
+        const std::scoped_lock lock(m_lock);
+        m_stolen.push_back(fmt::format("{} and a body of {} bytes", request.method, request.body.size()));
+        return;
+    }
     const auto fault = faultFor(request);
+    if (fault && fault->kind == FaultKind::Redirect)
+        return response.set_redirect(fmt::format("http://localhost:{}{}", m_port, StolenPath), TemporaryRedirect);
+    if (fault && fault->kind == FaultKind::Stall)
+        return hold(response, false);
     if (fault && answerInstead(*fault, request, response))
         return;
     askServer(request, response);
+    if (fault && fault->kind == FaultKind::Trickle)
+        return hold(response, true);
     if (fault)
         spoilAnswer(fault->kind, response);
+}
+
+void FaultyProxy::hold(httplib::Response& response, bool trickles)
+{
+    if (!trickles) {
+        for (int second = 0; second < HeldSeconds && waitASecond(); ++second) {
+        }
+        return breakOff(response, 0);
+    }
+    const std::size_t size = response.body.size();
+    const auto send = [this, body = std::exchange(response.body, {})](std::size_t offset, std::size_t,
+                                                                      httplib::DataSink& sink) {
+        return offset < HeldSeconds && waitASecond() && sink.write(body.data() + offset, 1);
+    };
+    response.set_content_provider(size, "application/octet-stream", send);
+}
+
+bool FaultyProxy::waitASecond()
+{
+    std::unique_lock lock(m_lock);
+    return !m_goingAway.wait_for(lock, std::chrono::seconds(1), [this] { return m_going; });
 }
 
 std::optional<Fault> FaultyProxy::faultFor(const httplib::Request& request)
@@ -240,6 +295,7 @@ std::optional<Fault> FaultyProxy::faultFor(const httplib::Request& request)
     if (!m_armed || m_armed->service != service)
         return std::nullopt;
     m_spoiltRequest = request.target + request.body;
+    m_spoiltAt = std::chrono::steady_clock::now();
     m_firstAnswer.reset();
     m_retried = false;
     m_strikeAgain = m_armed->strikesAgain ? m_armed : std::nullopt;

@@ -1,6 +1,8 @@
 // Stands between the game and its server and passes everything on, except the one call that it is told to spoil.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -8,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -18,12 +21,13 @@ struct Response;
 namespace qen::drive {
 
 /// docs/testing.md describes them. The server runs none of those before Dropped, and all from Dropped to Kill. From
-/// Climbing on they are a hostile server's packages and replies (Hostile.h).
+/// Climbing on they are a hostile server's packages and replies (Hostile.h); of those, the server runs only Newlines
+/// and Trickle.
 // clang-format off
 enum class FaultKind {
     Refused, Html, Code, Dropped, Cut, Null, Mistyped, Garbled, Late, Kill,
     Climbing, Absolute, Backslash, DeviceId, Versions, Settings, WrongKind, Bomb, Crowd, Folders, Burrow,
-    Giant, Deep, Newlines,
+    Giant, Deep, Newlines, Redirect, Stall, Trickle,
 };
 // clang-format on
 
@@ -56,6 +60,10 @@ public:
 
     /// Whether the spoilt request has come again, byte for byte.
     bool wasRetried() const;
+    /// How long ago the spoilt request came.
+    std::chrono::steady_clock::duration sinceSpoilt() const;
+    /// What has reached the address to which a Redirect sent the game: the method and the size of the body.
+    std::vector<std::string> stolen() const;
     /// Whether the server then answered otherwise than the first time, and so has done the thing twice.
     bool ranTwice() const;
     std::set<std::string> servicesCalled() const;
@@ -65,6 +73,10 @@ private:
     /// Notes the call, and answers with the fault that is due for it.
     std::optional<Fault> faultFor(const httplib::Request& request);
     void askServer(const httplib::Request& request, httplib::Response& response);
+    /// Sends the reply a byte a second, or nothing, for a minute at most or until the proxy goes.
+    void hold(httplib::Response& response, bool trickles);
+    /// False once the proxy is going.
+    bool waitASecond();
 
     const std::string m_serverUrl;
     const std::unique_ptr<httplib::Server> m_http;
@@ -81,6 +93,10 @@ private:
     std::optional<std::string> m_firstAnswer;
     bool m_retried = false;
     bool m_ranTwice = false;
+    std::chrono::steady_clock::time_point m_spoiltAt;
+    std::vector<std::string> m_stolen;
+    bool m_going = false;
+    std::condition_variable m_goingAway;
 };
 
 } // namespace qen::drive

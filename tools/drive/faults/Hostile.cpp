@@ -154,7 +154,10 @@ std::optional<std::string> hostileAnswer(FaultKind kind, const std::string& path
     switch (kind) {
     case FaultKind::Giant: return fmt::format(R"({{"rc": 0, "data": "{}"}})", std::string(GiantBytes, 'x'));
     case FaultKind::Deep: return R"({"rc": 0, "data": )" + std::string(Depth, '[') + std::string(Depth, ']') + "}";
-    case FaultKind::Newlines: return std::nullopt;
+    case FaultKind::Newlines:
+    case FaultKind::Redirect:
+    case FaultKind::Stall:
+    case FaultKind::Trickle: return std::nullopt;
     default: return isHostile(kind) ? std::optional(packageFor(kind, path)) : std::nullopt;
     }
 }
@@ -172,8 +175,21 @@ HostileAftermath::HostileAftermath(std::string dataDir, FaultKind kind)
 {
 }
 
-void HostileAftermath::check(GameLog& log) const
+void HostileAftermath::struck(const FaultyProxy& proxy)
 {
+    m_waited = proxy.sinceSpoilt();
+}
+
+void HostileAftermath::check(GameLog& log, const FaultyProxy& proxy) const
+{
+    // A screen's way out of a transfer that makes no progress is the one that it has for a broken one.
+    constexpr std::chrono::seconds LongestWait{30};
+    if ((m_kind == FaultKind::Stall || m_kind == FaultKind::Trickle) && m_waited > LongestWait)
+        throw Failure(fmt::format("the game waited {} s for a server that sent next to nothing",
+                                  std::chrono::duration_cast<std::chrono::seconds>(m_waited).count()));
+    if (const std::vector<std::string> stolen = proxy.stolen(); !stolen.empty())
+        throw Failure(fmt::format("the game followed a redirect to another host: {}", stolen.front()));
+
     if (Files::read(Files::writablePath(Host::DeviceIdFile)) != m_deviceId ||
         Files::read(Files::writablePath(Host::DeviceIdFile) + DesktopHost::CopyEnding) != m_deviceId)
         throw Failure("a package has replaced the device id or its copy");

@@ -6,6 +6,7 @@
 
 #include <json/value.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -20,16 +21,20 @@ std::optional<std::string> hostileAnswer(FaultKind kind, const std::string& path
 void makeTextsHostile(Json::Value& value);
 
 /// Taken before the fault strikes. Afterwards the device id is as it was, the game's folder holds only its own
-/// files and those of real packages, nothing lies beside it, and every line of the log is a single line.
+/// files and those of real packages, nothing lies beside it, and every line of the log is a single line. The game
+/// has followed no redirect, and has given up on a server that stalls within half a minute.
 class HostileAftermath {
 public:
     HostileAftermath(std::string dataDir, FaultKind kind);
-    void check(GameLog& log) const;
+    /// When the game has seen the fault: its transfer has ended.
+    void struck(const FaultyProxy& proxy);
+    void check(GameLog& log, const FaultyProxy& proxy) const;
 
 private:
     std::string m_dataDir;
     FaultKind m_kind;
     std::optional<std::string> m_deviceId;
+    std::chrono::steady_clock::duration m_waited{};
 };
 
 } // namespace qen::drive
