@@ -84,10 +84,7 @@ void closeFailureAlert()
 /// The area service is not the game's, and may answer with codes that have no text of their own.
 std::string areaRefusalText(int code)
 {
-    if (code == 0)
-        return "login failed!";
-    const std::string key = fmt::format("rc{}", code);
-    return InfoMap::getInstance().has(key) ? text(key) : text("unkown_error", code);
+    return code == 0 ? "login failed!" : refusalText(code);
 }
 
 } // namespace

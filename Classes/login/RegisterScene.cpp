@@ -15,7 +15,6 @@ namespace {
 constexpr int SwipePriority = 10;
 constexpr int WidgetPriority = -10;
 constexpr float SwipeDistance = 200;
-constexpr int FirstRefusal = 700;
 
 constexpr float SwapTime = 0.3F;
 constexpr float BackScale = 0.6F;
@@ -144,7 +143,7 @@ void RegisterScene::createHero()
 void RegisterScene::onCreated(const Reply& reply, const std::string& nickname, Sex sex)
 {
     m_creating = false;
-    if (reply.code() >= FirstRefusal)
+    if (!reply.ok())
         return toast(refusalText(reply.code()));
 
     Settings::setInt("sex", static_cast<int>(sex));
