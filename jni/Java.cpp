@@ -138,6 +138,7 @@ jvalue Calls::onObject(jobject object, Method method, std::initializer_list<Argu
     switch (returnType(method)) {
     case 'V': m_env->CallVoidMethodA(object, id, values.data()); break;
     case 'Z': result.z = m_env->CallBooleanMethodA(object, id, values.data()); break;
+    case 'I': result.i = m_env->CallIntMethodA(object, id, values.data()); break;
     default: result.l = m_env->CallObjectMethodA(object, id, values.data());
     }
     return threw(m_env) ? failed(method) : result;

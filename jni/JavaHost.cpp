@@ -68,6 +68,12 @@ std::string JavaHost::getStrAppVersion()
     return java.text(java.onObject(utilities(java), {"getStrAppVersion", "()Ljava/lang/String;"}));
 }
 
+int JavaHost::getDPI()
+{
+    Java::Calls java;
+    return java.onObject(utilities(java), {"getDPI", "()I"}).i;
+}
+
 void JavaHost::openURL(const std::string& url)
 {
     Java::Calls java;

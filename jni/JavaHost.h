@@ -20,6 +20,7 @@ public:
 
     std::string getMac() override;
     std::string getStrAppVersion() override;
+    int getDPI() override;
     void openURL(const std::string& url) override;
     void notifyPhone(const std::string& title, const std::string& content, int epochSecond) override;
     void cancleNotify() override;

@@ -5,6 +5,7 @@
 #include "core/Roles.h"
 #include "core/net/HeartBeat.h"
 #include "core/platform/GamePlatform.h"
+#include "core/platform/Host.h"
 #include "core/platform/NotifySys.h"
 #include "core/screen/SceneManager.h"
 #include "engine/io/Sound.h"
@@ -24,6 +25,8 @@ void onSurfaceCreated(Size pixels)
         Director::setGlDefaults();
         game().initialize(registerScreens);
     }
+    // Once the game has told the host where its activity is.
+    Director::getInstance().setDotsPerInch(static_cast<float>(Host::current().getDPI()));
 }
 
 void onEnterBackground()

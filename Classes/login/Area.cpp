@@ -28,6 +28,11 @@ void Area::showState(Widget& panel) const
     panel.show("img_weihu", state == State::Maintenance);
 }
 
+bool isArea(JsonView json)
+{
+    return json.isObject() && Area(json).id > 0;
+}
+
 std::string areaService(std::string_view call)
 {
     return LoginData::getInstance().getData("area") + std::string(call);

@@ -26,6 +26,9 @@ struct Area {
     Label label;
 };
 
+/// Whether the JSON is an area that can be entered, as every area of a sound reply is.
+bool isArea(JsonView json);
+
 /// The address of one of the area service's calls, such as "version".
 std::string areaService(std::string_view call);
 /// The same for a GET, with the session and the platform in its query.

@@ -87,8 +87,7 @@ void closeFailureAlert()
 /// The area service is not the game's, and may answer with codes that have no text of their own.
 std::string areaRefusalText(int code)
 {
-    const std::string key = fmt::format("rc{}", code);
-    return InfoMap::getInstance().has(key) ? text(key) : text("unkown_error", code);
+    return code == 0 ? "login failed!" : refusalText(code);
 }
 
 } // namespace
@@ -255,12 +254,15 @@ void LoginScene::askLastArea()
 void LoginScene::onLastArea(const Reply& reply)
 {
     closeFailureAlert();
-    if (!reply.ok()) {
+    // Where the last area is none (0, or not an area at all) the server's top area is suggested.
+    const JsonView lastArea = reply.data()["lastArea"];
+    const JsonView suggested = isArea(lastArea) ? lastArea : reply.data()["topArea"];
+    if (!reply.ok() || !isArea(suggested)) {
+        // Without an area to enter, Play could only be refused: the player hears so and asks again.
         m_areaRefusal = reply.code();
     } else {
-        const JsonView lastArea = reply.data()["lastArea"];
         m_areaCount = reply.data()["total"].asInt();
-        m_suggestedArea = (lastArea.isObject() ? lastArea : reply.data()["topArea"]).value();
+        m_suggestedArea = suggested.value();
         chooseArea(m_suggestedArea);
         m_ui->show("pnl_server");
         for (const char* button : AreaButtons)

@@ -15,7 +15,6 @@ namespace {
 constexpr int SwipePriority = 10;
 constexpr int WidgetPriority = -10;
 constexpr float SwipeDistance = 200;
-constexpr int FirstRefusal = 700;
 
 constexpr float SwapTime = 0.3F;
 constexpr float BackScale = 0.6F;
@@ -158,7 +157,7 @@ void RegisterScene::createHero()
 void RegisterScene::onCreated(const Reply& reply, const std::string& nickname, Sex sex)
 {
     m_creating = false;
-    if (reply.code() >= FirstRefusal) {
+    if (!reply.ok()) {
         if (isAboutTheName(reply.code()))
             markRefusedName(nickname, refusalText(reply.code()));
         return toast(refusalText(reply.code()));

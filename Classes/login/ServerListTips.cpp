@@ -1,6 +1,7 @@
 #include "login/ServerListTips.h"
 
 #include "core/GameManager.h"
+#include "core/dialog/Alerts.h"
 #include "core/platform/GamePlatform.h"
 #include "data/InfoMap.h"
 #include "login/Area.h"
@@ -43,7 +44,7 @@ void ServerListTips::onEnter()
 {
     m_total = std::clamp(enterArg()[0].asInt(), 0, MostAreas);
     m_chosenArea = enterArg()[2].asJson().value();
-    m_page = -1;
+    m_page = m_shownPage = -1;
     m_firstPageShown = false;
 
     m_ui = content().add<Layout>("ui_layout_register_login/ui_layout_serverTips.json");
@@ -74,18 +75,29 @@ void ServerListTips::selectPage(int page)
 {
     if (page == m_page)
         return;
-    m_page = page;
-    m_pages->refresh();
-    m_ui->setText("Image_right/lbl_area", rangeText(page));
+    markPage(page);
     Request::get(areaQuery("info", fmt::format("&start={}&limit={}", page * PageSize, PageSize)) +
                  "&ctid=" + GamePlatform::getTestAreaID())
-        .send(this, &ServerListTips::onAreas, OwnCodes);
+        .send(
+            this, [this, page](const Reply& reply) { onAreas(page, reply); }, OwnCodes);
 }
 
-void ServerListTips::onAreas(const Reply& reply)
+void ServerListTips::markPage(int page)
 {
-    if (!reply.ok())
-        return;
+    m_page = page;
+    m_pages->refresh();
+    m_ui->setText("Image_right/lbl_area", page < 0 ? "" : rangeText(page));
+}
+
+void ServerListTips::onAreas(int page, const Reply& reply)
+{
+    if (!reply.ok()) {
+        // The rows still show the page before, which is selected again, so that a tap can ask for this one anew.
+        if (page == m_page)
+            markPage(m_shownPage);
+        return toast(refusalText(reply.code()));
+    }
+    m_shownPage = page;
     m_areas = reply.data()["areas"].value();
     player().sort(m_areas, &DataManager::sortRuleForServerList);
 

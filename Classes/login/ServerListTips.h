@@ -15,7 +15,9 @@ protected:
 
 private:
     void selectPage(int page);
-    void onAreas(const Reply& reply);
+    void onAreas(int page, const Reply& reply);
+    /// Selects the page, titles the list with it and draws the page cells again.
+    void markPage(int page);
     void selectRow(int row);
     void showPageCell(Widget& cell, int page) const;
     std::string rangeText(int page) const;
@@ -27,6 +29,8 @@ private:
     std::shared_ptr<ListView> m_pages;
     int m_total = 0;
     int m_page = -1;
+    /// The page whose areas the rows show.
+    int m_shownPage = -1;
     bool m_firstPageShown = false;
     Json::Value m_areas;
     Json::Value m_chosenArea;

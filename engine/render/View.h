@@ -9,11 +9,18 @@
 namespace qen {
 
 struct View {
+    /// What a host reports that does not know its screen's density.
+    static constexpr float UsualDotsPerInch = 160;
+
     /// In pixels.
     Size frame = DesignSize;
     Size design = DesignSize;
+    /// The screen's density, in pixels to the inch.
+    float dotsPerInch = UsualDotsPerInch;
 
     float pixelsPerPoint() const { return std::min(frame.width / design.width, frame.height / design.height); }
+    /// How many design points an inch of the screen shows.
+    float pointsPerInch() const { return dotsPerInch / pixelsPerPoint(); }
 
     /// The whole frame in design points, the bars included.
     Rect wholeArea() const

@@ -16,6 +16,11 @@ void Director::setFrameSize(Size pixels)
     TextureCache::getInstance().setPixelsPerPoint(m_view.pixelsPerPoint());
 }
 
+void Director::setDotsPerInch(float dotsPerInch)
+{
+    m_view.dotsPerInch = dotsPerInch > 0 ? dotsPerInch : View::UsualDotsPerInch;
+}
+
 void Director::replaceScene(std::shared_ptr<Scene> scene, float fadeSeconds)
 {
     m_nextScene = std::move(scene);

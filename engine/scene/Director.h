@@ -16,6 +16,8 @@ public:
     const View& view() const { return m_view; }
     /// The host's surface in pixels.
     void setFrameSize(Size pixels);
+    /// The screen's density; one that is not above 0 is taken as the usual one.
+    void setDotsPerInch(float dotsPerInch);
 
     /// Takes effect at the end of the next tick, or halfway through a fade over black. The old scene leaves without
     /// cleanup; a scene that replaces itself leaves and enters again.

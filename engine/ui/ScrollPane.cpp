@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollPane.h"
 
+#include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"
 
 #include <glm/common.hpp>
@@ -12,8 +13,8 @@
 namespace qen {
 namespace {
 
-/// 7/160 of an inch, at the 160 points to the inch that the design area is drawn for.
-constexpr float DragThreshold = 7;
+/// How far a finger must move before the content follows, at the drag ratio, whatever the screen's size and density.
+constexpr float DragThresholdInches = 7.0F / 160;
 constexpr float FramesPerSecond = 60;
 /// What is left after one frame: of a glide, of a glide beyond the ends, and of the way back from there.
 constexpr float GlideDecay = 0.95F;
@@ -99,7 +100,7 @@ void ScrollPane::onTouchMoved(const Touch& touch)
     const Vec2 point = toLocal(touch.position);
     const Vec2 axis = m_direction == ScrollDirection::Vertical ? Vec2(0, 1) : Vec2(1, 0);
     const Vec2 move = (point - m_lastPoint) * m_dragRatio * axis;
-    if (!m_moved && glm::length(move) < DragThreshold)
+    if (!m_moved && glm::length(move) < DragThresholdInches * Director::getInstance().view().pointsPerInch())
         return;
     m_lastPoint = point;
     // The move that crosses the threshold only starts the drag, so that the content does not jump.

@@ -2,6 +2,7 @@
 #include "common_widget/list/ListView.h"
 #include "common_widget/list/TableViewData.h"
 #include "data/InfoMap.h"
+#include "engine/scene/Director.h"
 #include "tests/support/StageTest.h"
 
 #include <fmt/format.h>
@@ -64,6 +65,36 @@ TEST_F(CustomTable, ADragStartsAfterFourteenPointsAndFollowsAtHalfSpeed)
     up({50, 150});
     EXPECT_TRUE(m_table->m_touchMovedFar);
     EXPECT_THAT(events(), IsEmpty());
+}
+
+TEST_F(CustomTable, ADragStartsAfterTheSameFractionOfAnInchOnEveryScreen)
+{
+    struct Screen {
+        float dotsPerInch;
+        Size pixels;
+        /// Twice 7/160 of an inch, in points, since the table follows at half speed.
+        float travel;
+    };
+    const struct Restore {
+        ~Restore()
+        {
+            Director::getInstance().setFrameSize(DesignSize);
+            Director::getInstance().setDotsPerInch(View::UsualDotsPerInch);
+        }
+    } restore;
+    for (const Screen& screen : {Screen{160, {640, 960}, 14}, Screen{320, {640, 960}, 28},
+                                 Screen{320, {1280, 1920}, 14}, Screen{0, {640, 960}, 14}}) {
+        SCOPED_TRACE(screen.dotsPerInch);
+        Director::getInstance().setFrameSize(screen.pixels);
+        Director::getInstance().setDotsPerInch(screen.dotsPerInch);
+        down({50, 150});
+        move({50, 150 + screen.travel - 1});
+        EXPECT_THAT(events(), ElementsAre("lit 1"));
+        move({50, 150 + screen.travel + 1});
+        EXPECT_THAT(events(), ElementsAre("unlit 1"));
+        up({50, 150 + screen.travel + 1});
+        EXPECT_EQ(scrolled(), 0);
+    }
 }
 
 TEST_F(CustomTable, ACellIsTouchedOnlyByOneFingerThatLiftsInsideTheTable)
@@ -194,6 +225,22 @@ TEST_F(List, RowsSlideIntoTheirPlacesAlsoWhenReloadedHalfway)
     wait(1);
     for (const auto& [index, cell] : list->cellsInUse())
         EXPECT_NEAR(cell->position().x, 0, 0.01);
+}
+
+TEST_F(List, RowsArriveTopFirstOrBottomFirst)
+{
+    constexpr float Arrived = 5;
+    for (const bool lastArrivesFirst : {false, true}) {
+        SCOPED_TRACE(lastArrivesFirst);
+        const auto list = add({.slideIn = RowSlideDistance, .lastArrivesFirst = lastArrivesFirst});
+        list->reload(3);
+        wait(0.1F);
+        const float top = list->cellsInUse().at(0)->position().x;
+        const float bottom = list->cellsInUse().at(2)->position().x;
+        EXPECT_LT(lastArrivesFirst ? bottom : top, Arrived);
+        EXPECT_GT(lastArrivesFirst ? top : bottom, RowSlideDistance / 2);
+        list->removeFromParent();
+    }
 }
 
 } // namespace

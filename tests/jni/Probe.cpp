@@ -6,6 +6,7 @@
 #include "core/screen/SceneManager.h"
 #include "engine/io/Json.h"
 #include "engine/io/Sound.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Layout.h"
 #include "jni/Java.h"
 
@@ -51,7 +52,9 @@ JNIEXPORT void Java_com_tavex_qen_BridgeTest_callPlatform(JNIEnv*, jclass)
     GamePlatform::callLevelUp(GamePlatform::callOnStartGame() ? 7 : 0);
     GamePlatform::onUserCenter();
     GamePlatform::pay(3, 30, "钻石 ×300", "order-1;x");
-    GamePlatform::openURL(GamePlatform::getMac() + "/" + GamePlatform::getStrGameVersion());
+    // With the screen's density as the host has told it.
+    GamePlatform::openURL(GamePlatform::getMac() + "/" + GamePlatform::getStrGameVersion() + "/" +
+                          std::to_string(static_cast<int>(Director::getInstance().view().dotsPerInch)));
 }
 
 JNIEXPORT void Java_com_tavex_qen_BridgeTest_callUnionSdk(JNIEnv*, jclass)

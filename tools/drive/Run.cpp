@@ -23,6 +23,8 @@
 #include <optional>
 #include <random>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace qen::drive {
 namespace {
@@ -106,13 +108,40 @@ bool isValid(const Step& step)
 /// How one start of the game has ended, and the exit status of its process.
 enum Outcome : int { Played = EXIT_SUCCESS, Failed = EXIT_FAILURE, FaultSurvived = 77 };
 
-void listServices(const FaultyProxy& proxy)
+/// The later calls that a script asks the sweeps to spoil as well, on lines such as "# also spoil: player.getInit#2":
+/// those of another place in the game than the first call of their service.
+std::vector<std::string> laterCallsIn(const std::string& script)
+{
+    constexpr std::string_view Mark = "# also spoil:";
+    std::vector<std::string> calls;
+    std::ifstream file(script);
+    for (std::string line; std::getline(file, line);)
+        if (line.starts_with(Mark))
+            for (const std::string& call : splitOutsideQuotes(line.substr(Mark.size()), ' '))
+                if (!call.empty())
+                    calls.push_back(call);
+    return calls;
+}
+
+/// False when the script has not made a later call that it names.
+bool listServices(const FaultyProxy& proxy, const std::string& script)
 {
     for (const std::string& service : proxy.servicesCalled())
         fmt::print("called {}\n", service);
+    bool madeAll = true;
+    for (const std::string& call : laterCallsIn(script)) {
+        const Fault later(call, "null");
+        if (proxy.callsOf(later.service) >= later.ordinal) {
+            fmt::print("called {}\n", call);
+        } else {
+            fmt::print(stderr, "The script does not make the call {}.\n", call);
+            madeAll = false;
+        }
+    }
     for (const auto& [name, feature] : server::features())
         for (const auto& [service, answer] : feature.services)
             fmt::print("offered {}\n", service);
+    return madeAll;
 }
 
 /// Does the work, or checks the aftermath of the fault that strikes meanwhile.
@@ -179,8 +208,8 @@ Outcome play(std::span<const Step> steps, const RunOptions& options)
             return Failed;
         }
     }
-    if (options.listsServices)
-        listServices(driver.proxy());
+    if (options.listsServices && !listServices(driver.proxy(), options.script))
+        return Failed;
     return Played;
 }
 

@@ -90,10 +90,11 @@ void ListView::fillRow(Widget& row, int index)
         m_options.fill(row, index);
 }
 
-void ListView::ActionOfTableCell(TableCell& cell, unsigned index, int /*count*/)
+void ListView::ActionOfTableCell(TableCell& cell, unsigned index, int count)
 {
+    const int line = static_cast<int>(index);
     if (m_options.slideIn != 0)
-        slideIn(cell, static_cast<int>(index) + 1, m_options.slideIn);
+        slideIn(cell, m_options.lastArrivesFirst ? count - line : line + 1, m_options.slideIn);
 }
 
 std::shared_ptr<ListView> addList(Widget& ui, ListOptions options)

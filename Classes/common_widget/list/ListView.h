@@ -24,8 +24,10 @@ struct ListOptions {
     int columns = 1;
     /// Between lines.
     float gap = 0;
-    /// From how far to the right the lines slide in after a reload.
+    /// From how far to the right the lines slide in after a reload, each line a tenth of a second after the one above
+    /// it, or, with `lastArrivesFirst`, after the one below it.
     float slideIn = 0;
+    bool lastArrivesFirst = false;
     ScrollDirection direction = ScrollDirection::Vertical;
     /// For lines that are not as high as the template.
     std::function<float(int line)> lineHeight;

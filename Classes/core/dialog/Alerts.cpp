@@ -33,7 +33,8 @@ void confirm(const std::string& question, Node& asker, std::function<void()> onO
 
 std::string refusalText(int code)
 {
-    return text(fmt::format("rc{}", code));
+    const std::string key = fmt::format("rc{}", code);
+    return InfoMap::getInstance().has(key) ? text(key) : text("unkown_error", code);
 }
 
 bool ErrorAlert::show(int code) const

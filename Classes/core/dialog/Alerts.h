@@ -42,7 +42,7 @@ void toast(const std::string& text);
 /// Asks with OK and Cancel. `onOk` runs after the alert has closed, unless `asker` has left the stage by then.
 void confirm(const std::string& question, Node& asker, std::function<void()> onOk);
 
-/// The text that the table gives a result code.
+/// The text that the table gives a result code, or one that names a code that it does not know.
 std::string refusalText(int code);
 
 /// As the result of an alert: what to do once it has closed.

@@ -7,6 +7,7 @@
 #include "core/dialog/Alerts.h"
 #include "data/InfoMap.h"
 #include "engine/action/Scheduler.h"
+#include "engine/io/Log.h"
 
 #include <fmt/core.h>
 
@@ -73,11 +74,14 @@ void HeartBeat::onBeatFailed(const Reply& reply)
 void HeartBeat::refreshDay()
 {
     Request("player.getInit").send([](const Reply& reply) {
-        player().appendInitData(reply.json());
+        // Only a sound reply replaces the hero; a spoilt one leaves him as he was until the next day or login.
+        if (!DataManager::holdsHero(reply.data()) || !player().appendInitData(reply.json()))
+            return Log::warning("the day's refresh holds no hero");
         player()["inited"] = true;
         updatePlayer(reply.data());
         hub().updateAttributeData();
         hub().checkMaxAnim();
+        Log::info("a new day: the hero is loaded afresh");
     });
 }
 

@@ -36,6 +36,8 @@ public:
     static constexpr const char* DeviceIdFile = "device-id";
     /// Dotted numbers.
     virtual std::string getStrAppVersion() { return {}; }
+    /// The screen's pixels to the inch; 0 when the host cannot tell.
+    virtual int getDPI() { return UsualDotsPerInch; }
     virtual void openURL(const std::string& /*url*/) {}
     virtual void notifyPhone(const std::string& /*title*/, const std::string& /*content*/, int /*epochSecond*/) {}
     virtual void cancleNotify() {}
@@ -52,6 +54,7 @@ public:
 
 private:
     static constexpr int DefaultMinBufferSize = 1024;
+    static constexpr int UsualDotsPerInch = 160;
 };
 
 } // namespace qen

@@ -36,6 +36,11 @@ bool DataManager::appendInitData(JsonView reply)
     return true;
 }
 
+bool DataManager::holdsHero(JsonView data)
+{
+    return data["player"].isObject() && data["player"]["level"].asInt() > 0;
+}
+
 bool DataManager::appendData(std::string_view name, JsonView reply)
 {
     if (!isAccepted(reply))

@@ -43,6 +43,8 @@ public:
     void clear() { m_root = Json::Value(); }
     /// Rebuilds every section from a reply to "player.getInit". A refusal changes nothing and answers false.
     bool appendInitData(JsonView reply);
+    /// Whether the data of a reply to "player.getInit" holds a hero, as a sound one always does.
+    static bool holdsHero(JsonView data);
     /// Sets a section to a reply's "data". A refusal changes nothing and answers false.
     bool appendData(std::string_view name, JsonView reply);
     /// Gives every page of "talents" one entry per category, a "demo" one for a talent that is not learnt yet.

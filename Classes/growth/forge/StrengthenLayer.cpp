@@ -128,8 +128,7 @@ void StrengthenLayer::showPiece(JsonView piece, Widget& panel)
         showGradeUp(piece, panel);
     else
         panel.setText("ui_text_rec_cost", recastPrice(piece));
-    if (page() != StrengthenPage::Recast)
-        panel.setText("ui_nb_have_ms", player().attribute("mgp").asInt());
+    panel.setText("ui_nb_have_ms", player().attribute("mgp").asInt());
 }
 
 void StrengthenLayer::showLevelUp(JsonView piece, Widget& panel)

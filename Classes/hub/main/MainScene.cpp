@@ -115,8 +115,7 @@ void MainScene::loadPlayer()
 
 void MainScene::onPlayerLoaded(const Reply& reply)
 {
-    const bool hasHero = reply.data()["player"]["level"].asInt() > 0;
-    if (!hasHero || !player().appendInitData(reply.json()))
+    if (!DataManager::holdsHero(reply.data()) || !player().appendInitData(reply.json()))
         return showSystemDialog("login failed!", AlertRelogin);
     player()["inited"] = true;
     updateData();

@@ -31,7 +31,7 @@ void bindSwitch(Button& button, bool (GameManager::*isOn)() const, void (GameMan
 
 void SettingLayer::shareWXSuccess()
 {
-    Request("player.wxShare").send();
+    Request("player.wxShare").send({}, AlertCodes);
 }
 
 void SettingLayer::onEnter()

@@ -89,6 +89,7 @@ void ComunicateLayer::build()
                                     .empty = PageKinds.at(page).emptyText,
                                     .gap = 10,
                                     .slideIn = RowSlideDistance,
+                                    .lastArrivesFirst = true,
                                     .fill = [this, page](Widget& row, int index) { setInfoPanel(row, page, index); }});
     }
 }

@@ -61,6 +61,7 @@ void AssistLayer::onEnter()
                              .empty = "assist_empty",
                              .gap = CandidateGap,
                              .slideIn = RowSlideDistance,
+                             .lastArrivesFirst = true,
                              .fill = [this](Widget& row, int index) { setInfoPanel(row, index); }});
     if (std::ssize(m_candidates) > FewCandidates)
         m_list->reload(std::ssize(m_candidates));

@@ -177,8 +177,9 @@ void ShopLotteryLayer::resetData()
 {
     const JsonView infos = m_infos;
     const auto untilFree = [&](int panel) { return infos[panel]["remainFree"].asInt64(); };
-    // Only as the shop opens: later, it would take the player away from the panel just chosen.
-    if (!std::exchange(m_switchedOnce, true) && untilFree(EquipmentDraw) != 0 && untilFree(SkillBookDraw) == 0) {
+    // Once in each visit: the first answer that finds only the skill books free turns the shop to them.
+    if (!m_switchedOnce && untilFree(EquipmentDraw) != 0 && untilFree(SkillBookDraw) == 0) {
+        m_switchedOnce = true;
         m_pager->goToCellForIndexWithoutAnim(SkillBookDraw);
         showPanel(SkillBookDraw);
     }

@@ -77,7 +77,7 @@ void setBlackData(Widget& row, const Exchange& offer)
     showRewardName(row.label("lbl_name"), goods.type, goods.code);
     row.show("pnl_equip", isEquipment);
     row.show("lbl_desc", !isEquipment);
-    row.setText("lbl_desc", offer.desc);
+    row.setText("lbl_desc", "");
     if (isEquipment)
         showPotential(row.widget("pnl_equip"), tables().m_equipmentMap[goods.code]);
 }

@@ -147,8 +147,15 @@ void spoilAnswer(FaultKind kind, httplib::Response& response)
 
 } // namespace
 
-Fault::Fault(std::string service, std::string_view kindName) : service(std::move(service)), kind(FaultKind::Code)
+Fault::Fault(std::string_view call, std::string_view kindName)
+    : service(call.substr(0, call.find('#'))), kind(FaultKind::Code)
 {
+    if (const std::size_t mark = call.find('#'); mark != std::string_view::npos) {
+        const std::string_view number = call.substr(mark + 1);
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), ordinal);
+        if (number.empty() || error != std::errc() || end != number.data() + number.size() || ordinal < 1)
+            throw Failure(fmt::format("{} names no call", call));
+    }
     if (const auto code = codeNamed(kindName))
         std::tie(this->code, strikesAgain) = *code;
     else
@@ -192,6 +199,7 @@ std::string FaultyProxy::url() const
 void FaultyProxy::arm(Fault fault)
 {
     const std::scoped_lock lock(m_lock);
+    m_strikesAt = m_calls[fault.service] + fault.ordinal;
     m_armed = std::move(fault);
 }
 
@@ -234,7 +242,17 @@ std::vector<std::string> FaultyProxy::stolen() const
 std::set<std::string> FaultyProxy::servicesCalled() const
 {
     const std::scoped_lock lock(m_lock);
-    return m_called;
+    std::set<std::string> called;
+    for (const auto& [service, calls] : m_calls)
+        called.insert(service);
+    return called;
+}
+
+int FaultyProxy::callsOf(const std::string& service) const
+{
+    const std::scoped_lock lock(m_lock);
+    const auto found = m_calls.find(service);
+    return found == m_calls.end() ? 0 : found->second;
 }
 
 void FaultyProxy::relay(const httplib::Request& request, httplib::Response& response)
@@ -287,12 +305,12 @@ std::optional<Fault> FaultyProxy::faultFor(const httplib::Request& request)
         return std::nullopt;
 
     const std::string service = serviceOf(request);
-    m_called.insert(service);
+    const int calls = ++m_calls[service];
     const bool isAgain = m_spoiltRequest == request.target + request.body;
     m_retried |= isAgain;
     if (isAgain && m_strikeAgain)
         return std::exchange(m_strikeAgain, std::nullopt);
-    if (!m_armed || m_armed->service != service)
+    if (!m_armed || m_armed->service != service || calls != m_strikesAt)
         return std::nullopt;
     m_spoiltRequest = request.target + request.body;
     m_spoiltAt = std::chrono::steady_clock::now();

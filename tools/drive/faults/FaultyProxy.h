@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -32,11 +33,13 @@ enum class FaultKind {
 // clang-format on
 
 struct Fault {
-    /// Fails for a kind that does not exist.
-    Fault(std::string service, std::string_view kindName);
+    /// Fails for a kind that does not exist. "player.getInit#2" is the second call of the service from now on.
+    Fault(std::string_view call, std::string_view kindName);
 
     /// A game service such as "mail.accept", or a path such as "/area/enter" or "/songs".
     std::string service;
+    /// Which of its calls from now on: 1 for the next.
+    int ordinal = 1;
     FaultKind kind;
     /// The result code of a Code, such as 31 for "rc31".
     int code = 0;
@@ -51,7 +54,7 @@ public:
     ~FaultyProxy();
 
     std::string url() const;
-    /// For the next call of its service only.
+    /// For one call of its service only, the next unless the fault names a later one.
     void arm(Fault fault);
     bool isArmed() const;
     /// A call that the server cannot answer is neither noted nor spoilt: the fault waits for one that it can, such as
@@ -67,6 +70,7 @@ public:
     /// Whether the server then answered otherwise than the first time, and so has done the thing twice.
     bool ranTwice() const;
     std::set<std::string> servicesCalled() const;
+    int callsOf(const std::string& service) const;
 
 private:
     void relay(const httplib::Request& request, httplib::Response& response);
@@ -85,10 +89,12 @@ private:
 
     mutable std::mutex m_lock; ///< Guards what follows.
     std::optional<Fault> m_armed;
+    /// The number of calls of the armed service at which it strikes.
+    int m_strikesAt = 0;
     /// What is still due for the spoilt request, if it comes again.
     std::optional<Fault> m_strikeAgain;
     bool m_serverAway = false;
-    std::set<std::string> m_called;
+    std::map<std::string, int> m_calls;
     std::optional<std::string> m_spoiltRequest;
     std::optional<std::string> m_firstAnswer;
     bool m_retried = false;

@@ -34,7 +34,7 @@ final class BridgeTest {
         for (int round = 0; round < 100; round++) {
             callPlatform();
             Calls.expectExactly("sendMessage 1001", "callLevelUp 7", "onUserCenter", "pay 3 30 钻石 ×300 order-1;x",
-                                "openURL 02:00:00:00:00:01/1.2.3");
+                                "openURL 02:00:00:00:00:01/1.2.3/320");
         }
         callUnionSdk();
         Calls.expectExactly("doInit", "doPayment a b 1 2 c d e f g", "doReportRoleInfo a b c d e",

@@ -3,6 +3,7 @@ package com.tavex.qen;
 public final class JNIUtils {
     public String getMac() { return "02:00:00:00:00:01"; }
     public String getStrAppVersion() { return "1.2.3"; }
+    public int getDPI() { return 320; }
     public void openURL(String url) { Calls.note("openURL", url); }
     public void notifyPhone(String title, String content, int epochSecond) {
         long ahead = epochSecond - System.currentTimeMillis() / 1000;
