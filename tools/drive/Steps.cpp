@@ -19,6 +19,7 @@ struct StepKind {
 constexpr StepKind Kinds[] = {
     {"tap", steps::tap, "NAME|X [Y]"},
     {"poke", steps::poke, "NAME"},
+    {"untouchable", steps::untouchable, "NAME"},
     {"follow", steps::follow, "NAME"},
     {"drag", steps::drag, "X1 Y1 X2 Y2 [SECONDS]"},
     {"down", steps::down, "ID X Y"},

@@ -18,6 +18,7 @@ namespace steps {
 // steps/Touches.cpp
 void tap(Driver&, const Step&);
 void poke(Driver&, const Step&);
+void untouchable(Driver&, const Step&);
 void drag(Driver&, const Step&);
 void down(Driver&, const Step&);
 void move(Driver&, const Step&);

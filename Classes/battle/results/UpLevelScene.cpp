@@ -39,7 +39,11 @@ void compare(Layout& ui, JsonView before, JsonView after)
     for (const char* key : Figures) {
         ui.show(fmt::format("pnl_{}", key), before.has(key) && after.has(key));
         ui.setText(fmt::format("ui_text_{}_value", key), before[key].asInt());
+        Node& now = ui.node(fmt::format("ui_text_{}_up", key));
         ui.setText(fmt::format("ui_text_{}_up", key), after[key].asInt());
+        // Only a figure that grew is written in the colour of a gain.
+        if (before[key].asInt() == after[key].asInt())
+            now.setColor(ui.node(fmt::format("ui_text_{}_value", key)).color());
     }
 }
 

@@ -114,10 +114,13 @@ void UpSoulLayer::showFigures()
     figures.show("pnl_addAttr", forecast.levelsGained > 0);
     figures.setText("atl_addAttr", forecast.effectGained);
 
-    showAllowed(m_ui->button("btn_ok"), text("soul_up_devour"),
+    Button& devour = m_ui->button("btn_ok");
+    showAllowed(devour, text("soul_up_devour"),
                 isAtMaxLevel(m_stone) ? text("soul_up_short_max")
                 : m_selected.empty()  ? text("soul_up_short_food")
                                       : "");
+    // With nothing picked a tap would do nothing, so the greyed button does not even press.
+    devour.setTouchEnabled(isAtMaxLevel(m_stone) || !m_selected.empty());
 }
 
 int UpSoulLayer::expGain() const

@@ -24,6 +24,7 @@ namespace {
 /// By PageKind.
 constexpr std::array PageButtons{"ui_btn_att", "ui_btn_soul", "ui_btn_suit"};
 constexpr std::array PagePanels{"panel_att", "panel_soul", "panel_suit"};
+constexpr std::array AbsentReasons{"", "stone_no_slots", "tips_no_suit"};
 
 } // namespace
 
@@ -125,8 +126,10 @@ void EquipmentTips::buildPages()
         panel->removeFromParent();
         Button& button = ui().button(PageButtons[kind]);
         if (!present[kind]) {
+            // A greyed page says why it is closed, rather than pressing and doing nothing.
             button.setColor(AbsentTint);
             button.setTouchEnabled(true);
+            button.onTap([why = AbsentReasons[kind]] { toast(text(why)); });
             continue;
         }
         button.onTap([this, page = static_cast<int>(m_pages.size())] { m_pager->goToCellForIndex(page); });

@@ -4,6 +4,8 @@
 #include "tools/drive/Stage.h"
 #include "tools/drive/Steps.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 namespace qen::drive::steps {
@@ -38,6 +40,13 @@ void poke(Driver& driver, const Step& step)
 {
     driver.until(step.word(0));
     driver.tap(Stage::middleOf(*Stage::find(step.word(0)).front()));
+}
+
+void untouchable(Driver& driver, const Step& step)
+{
+    driver.until(step.word(0));
+    if (Stage::takesTap(Stage::find(step.word(0)).front()))
+        throw Failure(fmt::format("{} takes a tap", step.word(0)));
 }
 
 void drag(Driver& driver, const Step& step)
