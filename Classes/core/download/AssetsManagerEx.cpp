@@ -219,7 +219,7 @@ DownloadResult AssetsManagerEx::runTask(const DownLoadInfo& task, const std::sto
         std::error_code error;
         const std::uint64_t packed = std::filesystem::file_size(zip, error);
         result = lacksRoom(std::max(error ? 0 : packed, LeastRoom)) ? DownloadResult::DiskFull
-                                                                     : DownloadResult::UnpackFailed;
+                                                                    : DownloadResult::UnpackFailed;
     }
     std::error_code ignored;
     std::filesystem::remove(zip, ignored);
