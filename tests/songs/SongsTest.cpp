@@ -387,13 +387,8 @@ TEST(StorySongs, NoStageIsEasierThanTheOneBeforeItAndTheFirstIsTheEasiestOfAll)
     // Chords are an accent on the easy charts: most of what a beginner taps is one note.
     constexpr double MostChordsOnEasy = 0.2;
 
-    // Thunder Heights is not in order yet: Rimshot Ridge, The Highest String and Empty Seats tap fewer rows than the
-    // stages before them, with more chords than an accent.
-    constexpr int LastWorldInOrder = 102;
-
-    std::vector<Stage> story = stagesOfType(1);
+    const std::vector<Stage> story = stagesOfType(1);
     ASSERT_FALSE(story.empty());
-    std::erase_if(story, [](const Stage& stage) { return stage.world > LastWorldInOrder; });
     for (std::size_t i = 0; i < story.size(); ++i) {
         const Stage& stage = story[i];
         SCOPED_TRACE(stage.song);
