@@ -48,15 +48,24 @@ private:
 
 class MoreArrow : public Sprite {
 public:
-    explicit MoreArrow(bool below) : Sprite(below ? "ui/arrow_down.png" : "ui/arrow_up.png"), m_below(below) {}
+    explicit MoreArrow(bool below) : Sprite(below ? "ui/arrow_down.png" : "ui/arrow_up.png"), m_below(below)
+    {
+        setName(below ? "img_more_below" : "img_more_above");
+    }
 
-    void visit(Renderer& renderer, const DrawState& inherited) override
+    void onEnter() override
+    {
+        Sprite::onEnter();
+        scheduleUpdate();
+        update(0);
+    }
+
+    void update(float /*dt*/) override
     {
         constexpr float Slack = 8;
         const auto& list = static_cast<ScrollPane&>(*parent());
         const float offset = list.contentOffset().y;
-        if ((m_below ? list.endOffset().y - offset : offset - list.startOffset().y) > Slack)
-            Sprite::visit(renderer, inherited);
+        setVisible((m_below ? list.endOffset().y - offset : offset - list.startOffset().y) > Slack);
     }
 
 private:
@@ -165,10 +174,12 @@ void lightWhilePressed(ImageWidget& picture, const Widget& row)
 
 void addMoreArrows(ScrollPane& list)
 {
+    // In the corner, beside the rows' texts, which start at the left and seldom reach across.
     constexpr float Margin = 18;
     for (const bool below : {false, true}) {
         const auto arrow = list.add<MoreArrow>(below);
-        arrow->setPosition(list.size().width / 2, below ? Margin : list.size().height - Margin);
+        const float inset = Margin + arrow->size().width / 2;
+        arrow->setPosition(list.size().width - inset, below ? Margin : list.size().height - Margin);
         bob(*arrow, below ? -4 : 4);
     }
 }

@@ -274,6 +274,20 @@ void checkCaptions(const std::vector<NodePtr>& shown, std::vector<std::string>& 
         }
 }
 
+/// A list's arrows that tell of more rows beyond its edge lie beside the rows, not over what they say.
+void checkMoreArrows(const std::vector<NodePtr>& shown, const std::vector<Text>& texts,
+                     std::vector<std::string>& faults)
+{
+    for (const NodePtr& arrow : shown) {
+        if (!arrow->name().starts_with("img_more_") || isFaded(*arrow))
+            continue;
+        const Rect area = arrow->worldBounds();
+        for (const Text& text : texts)
+            if (isWithin(*text.node, *arrow->parent()) && overlap(area, text.ink))
+                faults.push_back(fmt::format("{} covers {}", arrow->name(), describe(*text.node)));
+    }
+}
+
 } // namespace
 
 void lint(Driver&, const Step&)
@@ -298,6 +312,7 @@ void lint(Driver&, const Step&)
     }
     checkGuide(shown, texts, faults);
     checkCaptions(shown, faults);
+    checkMoreArrows(shown, texts, faults);
     if (!faults.empty())
         throw Failure(
             fmt::format("{} things cannot be read well:\n    {}", faults.size(), fmt::join(faults, "\n    ")));
