@@ -274,6 +274,26 @@ void checkCaptions(const std::vector<NodePtr>& shown, std::vector<std::string>& 
         }
 }
 
+/// A row of buttons ends in a frame of its own, where the player sees that it scrolls on; the screen's edge cuts none.
+void checkButtonsAtTheEdge(const std::vector<NodePtr>& shown, std::vector<std::string>& faults)
+{
+    for (const NodePtr& node : shown) {
+        if (!dynamic_cast<const Button*>(node.get()) || isFaded(*node))
+            continue;
+        const Rect whole = node->worldBounds();
+        Rect seen = whole;
+        for (NodePtr around = node->parent(); around; around = around->parent())
+            if (around->isClipping())
+                seen = seen.intersection(around->worldBounds());
+        if (seen.width <= Tolerance || seen.height <= Tolerance || !sticksOut(whole, DesignArea))
+            continue;
+        const bool reachesEdge = seen.x <= DesignArea.x + Tolerance || seen.right() >= DesignArea.right() - Tolerance ||
+                                 seen.y <= DesignArea.y + Tolerance || seen.top() >= DesignArea.top() - Tolerance;
+        if (reachesEdge && sticksOut(whole, seen))
+            faults.push_back(fmt::format("button {} is cut by the screen's edge", node->name()));
+    }
+}
+
 /// A list's arrows that tell of more rows beyond its edge lie beside the rows, not over what they say.
 void checkMoreArrows(const std::vector<NodePtr>& shown, const std::vector<Text>& texts,
                      std::vector<std::string>& faults)
@@ -313,6 +333,7 @@ void lint(Driver&, const Step&)
     checkGuide(shown, texts, faults);
     checkCaptions(shown, faults);
     checkMoreArrows(shown, texts, faults);
+    checkButtonsAtTheEdge(shown, faults);
     if (!faults.empty())
         throw Failure(
             fmt::format("{} things cannot be read well:\n    {}", faults.size(), fmt::join(faults, "\n    ")));
