@@ -244,6 +244,15 @@ void checkGuide(const std::vector<NodePtr>& shown, const std::vector<Text>& text
     for (const Cover& cover : covers)
         if (cover.isArrow && sticksOut(cover.area, DesignArea))
             faults.push_back(fmt::format("{} of the guide is cut by the screen's edge", cover.name));
+    // The fairy stands beside the scene's texts, not over them, wherever the step points.
+    for (const Cover& cover : covers)
+        if (cover.name == "the fairy")
+            for (const Text& text : texts)
+                if (overlap(cover.area, text.ink) && isSeen(text.drawn, text.ink) &&
+                    std::ranges::none_of(covers, [&](const Cover& box) {
+                        return box.name == "the speech box" && !sticksOut(text.ink, box.area);
+                    }))
+                    faults.push_back(fmt::format("the fairy of the guide covers {}", describe(*text.node)));
     for (const Cover& cover : covers)
         for (const auto& [name, area, isPicture] : subjects)
             if (!(cover.isArrow && isPicture) && overlap(cover.area, area))
