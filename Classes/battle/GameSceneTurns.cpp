@@ -102,8 +102,9 @@ void GameScene::onTurnHit(Vec2 blow)
         battle.hits.showImpact(attack.hitAnimId, attack.hitAnimName, blow);
         battle.hits.shakeScreen(5, 12);
     }
-    bloodNumEffect(battle.combat.popCacheDamage(), battle.turn.side == Side::Player ? besideMonster(blow) : blow,
-                   false);
+    const bool isHeros = battle.turn.side == Side::Player;
+    const Vec2 numberSpot = !isHeros ? blow : isSkill ? skillNumberSpot(battle.hitsLanded - 1) : besideMonster(blow);
+    bloodNumEffect(battle.combat.popCacheDamage(), numberSpot, false);
 }
 
 void GameScene::onAttackShown()

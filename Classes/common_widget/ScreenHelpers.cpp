@@ -46,21 +46,52 @@ private:
     float m_y = 0;
 };
 
+/// Shows while the list has more beyond its edge. A vertical list holds its arrows; a horizontal one has them beside
+/// it, out of the way of its cells.
 class MoreArrow : public Sprite {
 public:
-    explicit MoreArrow(bool below) : Sprite(below ? "ui/arrow_down.png" : "ui/arrow_up.png"), m_below(below) {}
+    enum class Edge { Above, Below, Left, Right };
 
-    void visit(Renderer& renderer, const DrawState& inherited) override
+    MoreArrow(Edge edge, std::weak_ptr<ScrollPane> list)
+        : Sprite(pictureOf(edge)), m_edge(edge), m_list(std::move(list))
+    {
+        constexpr std::array Names{"img_more_above", "img_more_below", "img_more_left", "img_more_right"};
+        setName(Names.at(static_cast<std::size_t>(edge)));
+    }
+
+    void onEnter() override
+    {
+        scheduleUpdate();
+        update(0);
+    }
+
+    void update(float /*dt*/) override
     {
         constexpr float Slack = 8;
-        const auto& list = static_cast<ScrollPane&>(*parent());
-        const float offset = list.contentOffset().y;
-        if ((m_below ? list.endOffset().y - offset : offset - list.startOffset().y) > Slack)
-            Sprite::visit(renderer, inherited);
+        const auto list = m_list.lock();
+        if (!list)
+            return setVisible(false);
+        const Vec2 offset = list->contentOffset();
+        const Vec2 start = list->startOffset();
+        const Vec2 end = list->endOffset();
+        switch (m_edge) {
+        case Edge::Above: return setVisible(offset.y - start.y > Slack);
+        case Edge::Below: return setVisible(end.y - offset.y > Slack);
+        case Edge::Left: return setVisible(start.x - offset.x > Slack);
+        case Edge::Right: return setVisible(offset.x - end.x > Slack);
+        }
     }
 
 private:
-    bool m_below;
+    static std::string pictureOf(Edge edge)
+    {
+        constexpr std::array Pictures{"ui/arrow_up.png", "ui/arrow_down.png", "ui/arrow_left.png",
+                                      "ui/arrow_right.png"};
+        return Pictures.at(static_cast<std::size_t>(edge));
+    }
+
+    Edge m_edge;
+    std::weak_ptr<ScrollPane> m_list;
 };
 
 class OutsideTapWatch : public Node {
@@ -165,10 +196,25 @@ void lightWhilePressed(ImageWidget& picture, const Widget& row)
 
 void addMoreArrows(ScrollPane& list)
 {
+    using Edge = MoreArrow::Edge;
     constexpr float Margin = 18;
-    for (const bool below : {false, true}) {
-        const auto arrow = list.add<MoreArrow>(below);
-        arrow->setPosition(list.size().width / 2, below ? Margin : list.size().height - Margin);
+    const auto pane = std::static_pointer_cast<ScrollPane>(list.shared_from_this());
+    if (list.direction() == ScrollDirection::Horizontal) {
+        // Beside the ends of the strip, which its parent leaves room for.
+        const Rect area = list.bounds();
+        for (const Edge edge : {Edge::Left, Edge::Right}) {
+            const auto arrow = list.parent()->add<MoreArrow>(edge, pane);
+            const float half = arrow->size().width / 2;
+            arrow->setPosition(edge == Edge::Left ? area.x - half : area.right() + half, area.center().y);
+        }
+        return;
+    }
+    // In the corner, beside the rows' texts, which start at the left and seldom reach across.
+    for (const Edge edge : {Edge::Above, Edge::Below}) {
+        const auto arrow = list.add<MoreArrow>(edge, pane);
+        const float inset = Margin + arrow->size().width / 2;
+        const bool below = edge == Edge::Below;
+        arrow->setPosition(list.size().width - inset, below ? Margin : list.size().height - Margin);
         bob(*arrow, below ? -4 : 4);
     }
 }

@@ -14,7 +14,8 @@ void bob(Node& arrow, float rise = 4);
 /// A list row's own picture: the plain one, and the lit one while the row is held down.
 void lightWhilePressed(ImageWidget& picture, const Widget& row);
 
-/// Arrows at a vertical list's top and bottom edge that show while there is more beyond that edge.
+/// Arrows that show while there is more beyond an edge of the list: in a vertical list's corners at its top and
+/// bottom, beside a horizontal list's two ends.
 void addMoreArrows(ScrollPane& list);
 
 /// Puts "have/need" on an icon whose origin is its middle, red while short, and sets the icon's tag to `need`.

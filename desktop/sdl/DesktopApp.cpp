@@ -44,11 +44,10 @@ void DesktopApp::frame()
 void DesktopApp::handle(const SDL_Event& event)
 {
     if (event.type == SDL_QUIT)
-        Director::getInstance().end();
-    else if (event.type == SDL_WINDOWEVENT)
+        return Director::getInstance().end();
+    if (event.type == SDL_WINDOWEVENT)
         onWindowEvent(event.window);
-    else
-        m_input.handle(event);
+    m_input.handle(event);
 }
 
 void DesktopApp::onWindowEvent(const SDL_WindowEvent& event)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace qen {
 namespace {
@@ -36,7 +37,8 @@ bool isPaste(const SDL_Keysym& key)
 
 } // namespace
 
-Input::Input(const Window& window) : m_window(window)
+Input::Input(const Window& window, ButtonProbe pressedButtons)
+    : m_window(window), m_pressedButtons(std::move(pressedButtons))
 {
     // While text is asked for, an input method may keep the lane keys to itself.
     SDL_StopTextInput();
@@ -48,15 +50,20 @@ Input::~Input()
     Keyboard::getInstance().setHost({});
 }
 
+Uint32 Input::globalButtons()
+{
+    // Where the platform cannot ask the device, this is what SDL believes, and nothing is found lost.
+    return SDL_GetGlobalMouseState(nullptr, nullptr);
+}
+
 void Input::handle(const SDL_Event& event)
 {
+    // Not on a button's own event: a release that comes late would be taken for a lost one.
+    if (event.type == SDL_WINDOWEVENT || event.type == SDL_MOUSEMOTION)
+        checkLostRelease();
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT)
-            onMouse(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended, event.button.x,
-                    event.button.y);
-        break;
+    case SDL_MOUSEBUTTONUP: onMouseButton(event.button); break;
     case SDL_MOUSEMOTION:
         if (event.motion.state & SDL_BUTTON_LMASK)
             onMouse(TouchPhase::Moved, event.motion.x, event.motion.y);
@@ -69,6 +76,27 @@ void Input::handle(const SDL_Event& event)
     case SDL_TEXTINPUT: Keyboard::getInstance().insert(event.text.text); break;
     default: break;
     }
+}
+
+void Input::checkLostRelease()
+{
+    if (m_leftHeld && !(m_pressedButtons() & SDL_BUTTON_LMASK)) {
+        m_leftHeld = false;
+        m_nextPressUnheard = true;
+    }
+}
+
+void Input::onMouseButton(const SDL_MouseButtonEvent& button)
+{
+    if (button.button != SDL_BUTTON_LEFT)
+        return;
+    const bool pressed = button.state == SDL_PRESSED;
+    m_leftHeld = pressed;
+    if (!pressed && std::exchange(m_nextPressUnheard, false))
+        onMouse(TouchPhase::Began, button.x, button.y);
+    else if (pressed)
+        m_nextPressUnheard = false;
+    onMouse(pressed ? TouchPhase::Began : TouchPhase::Ended, button.x, button.y);
 }
 
 void Input::onMouse(TouchPhase phase, int x, int y)

@@ -77,7 +77,10 @@ TEST_F(ResultsTest, APoorWinOpensOnlyTheFirstChestAndTheVips)
     EXPECT_EQ(coinsShown(), coinsOf(60000001) + 7);
     for (int chest = 0; chest < 5; ++chest) {
         const std::string slot = "ui_img_icon_bg_" + std::to_string(chest);
-        EXPECT_EQ(Stage::has(slot + "/img_chest"), chest != 0 && chest != 4) << slot;
+        const bool isEmpty = chest != 0 && chest != 4;
+        EXPECT_EQ(Stage::has(slot + "/img_chest"), isEmpty) << slot;
+        // A chest that the win did not earn says so: it stays locked.
+        EXPECT_EQ(Stage::has(slot + "/img_chest_lock"), isEmpty) << slot;
     }
     run({"insync", "tap ui_btn_ok", "until HomeLayer"});
 }

@@ -11,7 +11,10 @@ namespace {
 
 constexpr float TurnGap = 0.2F;
 constexpr float FlipTime = 0.3F;
-constexpr Color Dimmed{105, 105, 140};
+constexpr Color Dimmed{80, 80, 110};
+/// The lock on a chest that this win did not earn, over the middle of its lid.
+constexpr float LockScale = 0.5F;
+constexpr float LockFadeTime = 0.2F;
 
 } // namespace
 
@@ -37,9 +40,20 @@ void RewardChest::reveal(std::function<void()> onOpened)
 {
     const Action turn = delay(static_cast<float>(m_index) * TurnGap);
     if (!m_icon)
-        return m_lid->runAction(sequence(turn, tintTo(FlipTime, Dimmed)));
+        return m_lid->runAction(sequence(turn, tintTo(FlipTime, Dimmed), call([this] { lock(); })));
     m_lid->runAction(sequence(turn, scaleTo(FlipTime, 0, 1.2F).eased(Ease::out()), call([this] { open(); }),
                               call(std::move(onOpened))));
+}
+
+void RewardChest::lock()
+{
+    const auto padlock = make<Sprite>("ui/lock.png");
+    padlock->setName("img_chest_lock");
+    padlock->setPosition(m_lid->position());
+    padlock->setScale(LockScale);
+    padlock->setOpacity(0);
+    addChild(padlock);
+    padlock->runAction(fadeIn(LockFadeTime));
 }
 
 void RewardChest::open()

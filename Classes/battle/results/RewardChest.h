@@ -19,11 +19,12 @@ public:
     void init() override;
 
     void setReward(JsonView item);
-    /// Opens when its turn has come, and then calls back. An empty chest stays closed and dims.
+    /// Opens when its turn has come, and then calls back. An empty chest stays closed, dims and locks.
     void reveal(std::function<void()> onOpened);
 
 private:
     void open();
+    void lock();
 
     int m_index;
     std::shared_ptr<Sprite> m_lid;

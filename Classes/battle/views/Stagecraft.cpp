@@ -37,6 +37,18 @@ Vec2 besideMonster(Vec2 blow)
     return {MonsterSpot.x + (blow.x >= MonsterSpot.x ? Aside : -Aside), blow.y + Above};
 }
 
+Vec2 skillNumberSpot(int hit)
+{
+    // A skill fills the monster's whole stage with its bolts, rings and flashes, and the lanes below rest while it
+    // plays: its numbers fall there, right and left by turns, a row lower every other hit, with a slot for every hit
+    // that can still be seen when the next comes.
+    constexpr Vec2 FirstSlot{395, 360};
+    constexpr float ColumnGap = 150;
+    constexpr float RowGap = 50;
+    constexpr int Rows = 5;
+    return FirstSlot + Vec2{-static_cast<float>(hit % 2) * ColumnGap, -static_cast<float>(hit / 2 % Rows) * RowGap};
+}
+
 void onCue(Armature& armature, std::string cue, Callback callback, Armature::EventHandler onAnimEvent)
 {
     const auto once = [waiting = std::make_shared<Callback>(std::move(callback))] {

@@ -37,6 +37,8 @@ int pictureIndexOf(int lane);
 Vec2 pointOnMonster();
 /// Where the number of a blow that landed there is shown: beside the monster, on that side, not over its face.
 Vec2 besideMonster(Vec2 blow);
+/// Where the number of the hero's skill's hit of that index is shown: under the monster's stage, clear of the skill.
+Vec2 skillNumberSpot(int hit);
 
 /// Calls back once: at the frame event `cue`, or at the end of a movement that lacks it, so that a battle never waits
 /// in vain. All other frame events go to `onAnimEvent`.

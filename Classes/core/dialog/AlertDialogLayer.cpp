@@ -10,6 +10,7 @@ namespace {
 
 constexpr int ButtonPriority = -199;
 constexpr int DimPriority = -198;
+constexpr int PictureTag = -301;
 
 bool endsSession(AlertKind kind)
 {
@@ -64,9 +65,27 @@ void AlertDialogLayer::onEnter()
         showToast(enterArg()[0].asString());
     else
         showMessage(enterArg()[0].asString());
+    showPicture(isToast ? nullptr : enterArg()[4].as<Node>());
 
     if (const auto heartBeat = HeartBeat::heartBeatPtr.lock(); heartBeat && endsSession(kind()))
         heartBeat->stopBeat();
+}
+
+void AlertDialogLayer::showPicture(const NodePtr& picture)
+{
+    // The dialog grows upwards by the picture's room; the picture stands over the text, in the top of the text's own
+    // room, which a question of one or two lines leaves free.
+    constexpr Size Plain{540, 330};
+    constexpr float PictureRoom = 60;
+    constexpr float OverText = 5;
+    Node& dialog = m_ui->node("dlg_big");
+    dialog.removeChildByTag(PictureTag);
+    dialog.setSize({Plain.width, picture ? Plain.height + PictureRoom : Plain.height});
+    if (!picture)
+        return;
+    picture->setName("img_alert_picture");
+    picture->setPosition(Plain.width / 2, Plain.height + OverText);
+    dialog.addChild(picture, 0, PictureTag);
 }
 
 void AlertDialogLayer::showMessage(const std::string& message)

@@ -21,6 +21,7 @@ private:
     AlertKind kind() const { return enterArg()[1].as<AlertKind>(); }
 
     void showMessage(const std::string& message);
+    void showPicture(const NodePtr& picture);
     void showToast(const std::string& message);
     void onOk();
     void onRetry();

@@ -7,9 +7,10 @@
 
 namespace qen {
 
-void showAlertDialog(const std::string& text, AlertKind kind, const Value& okResult, const Value& cancelResult)
+void showAlertDialog(const std::string& text, AlertKind kind, const Value& okResult, const Value& cancelResult,
+                     const NodePtr& picture)
 {
-    scenes().pushScene("AlertDialogLayer", Value::array(text, kind, okResult, cancelResult));
+    scenes().pushScene("AlertDialogLayer", Value::array(text, kind, okResult, cancelResult, picture));
 }
 
 void showSystemDialog(const std::string& text, AlertKind kind, const Value& okResult, const Value& cancelResult)

@@ -32,8 +32,10 @@ enum AlertKind {
 /// After AlertBagFull the bag is opened with [BagEntryFull, the layer to return to].
 constexpr int BagEntryFull = 1201;
 
-/// The chosen result comes back through onPopBack() of the screen below.
-void showAlertDialog(const std::string& text, AlertKind kind, const Value& okResult = 1, const Value& cancelResult = 0);
+/// The chosen result comes back through onPopBack() of the screen below. A picture, such as the icon of what a purchase
+/// buys, is shown above the text.
+void showAlertDialog(const std::string& text, AlertKind kind, const Value& okResult = 1, const Value& cancelResult = 0,
+                     const NodePtr& picture = nullptr);
 /// The same above every pop-up, for network and session errors. The running scene's screen gets the result.
 void showSystemDialog(const std::string& text, AlertKind kind, const Value& okResult = 1,
                       const Value& cancelResult = 0);

@@ -2,12 +2,18 @@
 
 #include "common_widget/DialogueBox.h"
 #include "engine/io/Format.h"
+#include "engine/scene/DigitLabel.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace qen {
 namespace {
+
+constexpr const char* FairyPicture = "ui_layout_newguide/guide_img_sprite.png";
 
 constexpr float BoardMargin = 38;
 constexpr float BobTime = 0.3F;
@@ -48,6 +54,7 @@ void GuideView::init()
     m_board->setName("guide_highlight");
     m_dialogue = add<DialogueBox>();
     m_dialogue->setName("guide_dialogue");
+    scheduleUpdate();
 }
 
 void GuideView::updateAllInfo(const GuideSteps& step, const std::string& nickname)
@@ -55,12 +62,49 @@ void GuideView::updateAllInfo(const GuideSteps& step, const std::string& nicknam
     using Kind = GuideSteps::Kind;
     m_dialogue->setVisible(step.kind == Kind::Comment || (step.kind != Kind::Hidden && !step.text.empty()));
     m_dialogue->setPosition(step.dialoguePosition);
-    m_dialogue->say(formatText(step.text, nickname), DialogueBox::Side::Right,
-                    "ui_layout_newguide/guide_img_sprite.png");
+    m_line = formatText(step.text, nickname);
+    m_fairyPlaced = false;
+    m_dialogue->say(m_line, DialogueBox::Side::Right, FairyPicture);
     m_dialogue->show("img_more", step.kind != Kind::TapHighlight);
 
     m_pointer->setVisible(step.hasHighlight());
     showClickBoard(step.highlight);
+}
+
+void GuideView::update(float /*dt*/)
+{
+    // The scene may still be filling its lists when the step begins.
+    if (!m_fairyPlaced && m_dialogue->isShown())
+        keepFairyOffTexts();
+}
+
+void GuideView::keepFairyOffTexts()
+{
+    if (!coversText(m_dialogue->node("ui_img_right").worldBounds()))
+        return;
+    m_fairyPlaced = true;
+    m_dialogue->say(m_line, DialogueBox::Side::Left, FairyPicture);
+    // Where both corners would, the box speaks for Quaver alone.
+    if (coversText(m_dialogue->node("ui_img_left").worldBounds()))
+        m_dialogue->say(m_line, DialogueBox::Side::Right, "");
+}
+
+bool GuideView::coversText(const Rect& area) const
+{
+    constexpr float Slight = 1.5F;
+    const std::function<bool(const Node&)> covers = [&](const Node& node) {
+        if (!node.isVisible() || &node == this)
+            return false;
+        const bool isText = dynamic_cast<const Label*>(&node) || dynamic_cast<const DigitLabel*>(&node);
+        if (isText && !node.shownText().empty() && node.opacity() > 0) {
+            const Rect common = node.worldBounds().intersection(area);
+            if (common.width > Slight && common.height > Slight)
+                return true;
+        }
+        return std::ranges::any_of(node.children(), [&](const NodePtr& child) { return covers(*child); });
+    };
+    const auto& scene = Director::getInstance().runningScene();
+    return scene && covers(*scene);
 }
 
 void GuideView::showClickBoard(const Rect& area)

@@ -24,8 +24,15 @@ public:
     /// an arrow that is not shown.
     std::array<Rect, 4> arrowReaches() const;
 
+protected:
+    void update(float dt) override;
+
 private:
     void showClickBoard(const Rect& area);
+    /// Quaver stands on the box's right corner, or on its left one where the right one would hide a text of the scene,
+    /// or steps aside where both would.
+    void keepFairyOffTexts();
+    bool coversText(const Rect& area) const;
     Vec2 restingPlace(std::size_t arrow) const;
     /// In the guide's own points, which are the scene's.
     Rect reachOf(std::size_t arrow) const;
@@ -35,6 +42,9 @@ private:
     std::shared_ptr<Sprite> m_board;
     std::array<std::shared_ptr<Sprite>, 4> m_arrows;
     Rect m_highlight;
+    std::string m_line;
+    /// Once the fairy has found its corner, it stays there for the rest of the step.
+    bool m_fairyPlaced = false;
 };
 
 } // namespace qen

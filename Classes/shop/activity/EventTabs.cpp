@@ -1,5 +1,7 @@
 #include "shop/activity/EventTabs.h"
 
+#include "common_widget/ScreenHelpers.h"
+
 #include <fmt/format.h>
 
 namespace qen {
@@ -14,12 +16,14 @@ std::shared_ptr<ListView> addEventTabs(Widget& ui, std::string panel, std::strin
         cell.show("img_chosen", tab.isChosen);
         cell.show("img_new", tab.hasNews);
     };
-    return addList(ui, {.panel = std::move(panel),
-                        .row = "ui_layout_activity/tab.json",
-                        .empty = "",
-                        .direction = ScrollDirection::Horizontal,
-                        .fill = std::move(fill),
-                        .tap = std::move(tap)});
+    auto tabs = addList(ui, {.panel = std::move(panel),
+                             .row = "ui_layout_activity/tab.json",
+                             .empty = "",
+                             .direction = ScrollDirection::Horizontal,
+                             .fill = std::move(fill),
+                             .tap = std::move(tap)});
+    addMoreArrows(*tabs);
+    return tabs;
 }
 
 } // namespace qen

@@ -220,7 +220,8 @@ void ShopPropLayer::onClickBuy(const ShopItem& goods)
         onClickIcon(goods.code);
     else
         showAlertDialog(formatText(goods.desc, goods.unitPrice(), static_cast<int>(goods.rewards.size())),
-                        AlertOkCancel, purchaseConfirmed(goods.code), Value::array(PopResultShop, PopResultClosed));
+                        AlertOkCancel, purchaseConfirmed(goods.code), Value::array(PopResultShop, PopResultClosed),
+                        goods.rewards.empty() ? nullptr : PublicUtility::showReward(goods.rewards[0], false));
 }
 
 void ShopPropLayer::onPopBack(const Value& result)

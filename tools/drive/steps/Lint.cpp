@@ -244,6 +244,15 @@ void checkGuide(const std::vector<NodePtr>& shown, const std::vector<Text>& text
     for (const Cover& cover : covers)
         if (cover.isArrow && sticksOut(cover.area, DesignArea))
             faults.push_back(fmt::format("{} of the guide is cut by the screen's edge", cover.name));
+    // The fairy stands beside the scene's texts, not over them, wherever the step points.
+    for (const Cover& cover : covers)
+        if (cover.name == "the fairy")
+            for (const Text& text : texts)
+                if (overlap(cover.area, text.ink) && isSeen(text.drawn, text.ink) &&
+                    std::ranges::none_of(covers, [&](const Cover& box) {
+                        return box.name == "the speech box" && !sticksOut(text.ink, box.area);
+                    }))
+                    faults.push_back(fmt::format("the fairy of the guide covers {}", describe(*text.node)));
     for (const Cover& cover : covers)
         for (const auto& [name, area, isPicture] : subjects)
             if (!(cover.isArrow && isPicture) && overlap(cover.area, area))
@@ -274,6 +283,40 @@ void checkCaptions(const std::vector<NodePtr>& shown, std::vector<std::string>& 
         }
 }
 
+/// A row of buttons ends in a frame of its own, where the player sees that it scrolls on; the screen's edge cuts none.
+void checkButtonsAtTheEdge(const std::vector<NodePtr>& shown, std::vector<std::string>& faults)
+{
+    for (const NodePtr& node : shown) {
+        if (!dynamic_cast<const Button*>(node.get()) || isFaded(*node))
+            continue;
+        const Rect whole = node->worldBounds();
+        Rect seen = whole;
+        for (NodePtr around = node->parent(); around; around = around->parent())
+            if (around->isClipping())
+                seen = seen.intersection(around->worldBounds());
+        if (seen.width <= Tolerance || seen.height <= Tolerance || !sticksOut(whole, DesignArea))
+            continue;
+        const bool reachesEdge = seen.x <= DesignArea.x + Tolerance || seen.right() >= DesignArea.right() - Tolerance ||
+                                 seen.y <= DesignArea.y + Tolerance || seen.top() >= DesignArea.top() - Tolerance;
+        if (reachesEdge && sticksOut(whole, seen))
+            faults.push_back(fmt::format("button {} is cut by the screen's edge", node->name()));
+    }
+}
+
+/// A list's arrows that tell of more rows beyond its edge lie beside the rows, not over what they say.
+void checkMoreArrows(const std::vector<NodePtr>& shown, const std::vector<Text>& texts,
+                     std::vector<std::string>& faults)
+{
+    for (const NodePtr& arrow : shown) {
+        if (!arrow->name().starts_with("img_more_") || isFaded(*arrow))
+            continue;
+        const Rect area = arrow->worldBounds();
+        for (const Text& text : texts)
+            if (isWithin(*text.node, *arrow->parent()) && overlap(area, text.ink))
+                faults.push_back(fmt::format("{} covers {}", arrow->name(), describe(*text.node)));
+    }
+}
+
 } // namespace
 
 void lint(Driver&, const Step&)
@@ -298,6 +341,8 @@ void lint(Driver&, const Step&)
     }
     checkGuide(shown, texts, faults);
     checkCaptions(shown, faults);
+    checkMoreArrows(shown, texts, faults);
+    checkButtonsAtTheEdge(shown, faults);
     if (!faults.empty())
         throw Failure(
             fmt::format("{} things cannot be read well:\n    {}", faults.size(), fmt::join(faults, "\n    ")));
