@@ -93,11 +93,13 @@ void recordWin(Hero& hero, const Stage& stage)
         record(hero, Deeds::BossDefeated);
 }
 
-/// Charges and pays out what a win and a sweep have in common.
-Json::Value settle(Hero& hero, const Stage& stage, int grade, int loot)
+/// Charges and pays out what a win and a sweep have in common; a sweep uses up a try only where tries are limited,
+/// as the game counts them.
+Json::Value settle(Hero& hero, const Stage& stage, int grade, int loot, bool isSweep = false)
 {
     requireTry(stage);
-    ++stage.tries.used;
+    if (!isSweep || stage.playLimit != 0)
+        ++stage.tries.used;
     spendPower(hero, stage.record.power, PowerLack);
 
     const Monster& monster = hero.tables.m_monsterMap[stage.record.monster];
@@ -152,7 +154,7 @@ Json::Value sweep(Call& call, const Stage& stage)
     require(grade >= GradeS || hero.vipInfo().skip != 0, SweepNeedsVip);
     requireEntry(hero, stage);
 
-    Json::Value data = settle(hero, stage, grade, 0);
+    Json::Value data = settle(hero, stage, grade, 0, true);
     record(hero, Deeds::Swept);
     data["player"] = playerJson(hero);
     return data;

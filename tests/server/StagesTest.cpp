@@ -162,6 +162,8 @@ TEST_F(StagesTest, ASweepNeedsTheLevelAWinAndGradeSOrVip)
 
     arrange(robin, [](Hero& hero) { promote(hero, 20, 0); });
     EXPECT_EQ(sweep(FirstStage), 0);
+    // The win's fight alone: on a stage whose fights are not limited a sweep counts none, as the game shows it.
+    EXPECT_EQ(loadedProgress(robin, FirstStage)["playTimes"], 1);
     EXPECT_EQ(sweep(SecondStage), 511);
     robin.fight("point", SecondStage, {.oper = 1500});
     EXPECT_EQ(sweep(SecondStage), 510);
