@@ -33,13 +33,19 @@ fs::path ownBinary()
     return fs::canonical(inLibrary ? map->l_name : "/proc/self/exe", error);
 }
 
+// The folders outlive every thread: a picture still being decoded as the process ends may ask for its path. So they
+// are made once and never destroyed.
 std::string& resourceDirectory()
 {
-    static std::string directory = installDir() + "assets/";
-    return directory;
+    static auto* const directory = new std::string(installDir() + "assets/");
+    return *directory;
 }
 
-std::string writableDirectory = "./";
+std::string& writableDirectory()
+{
+    static auto* const directory = new std::string("./");
+    return *directory;
+}
 
 constexpr mode_t PrivateFile = 0600;
 constexpr auto PrivateDirectory = fs::perms::owner_all;
@@ -93,8 +99,8 @@ void syncDirectoryOf(const std::string& path)
 
 const std::string& installDir()
 {
-    static const std::string directory = withSlash(ownBinary().parent_path().parent_path().string());
-    return directory;
+    static const auto* const directory = new std::string(withSlash(ownBinary().parent_path().parent_path().string()));
+    return *directory;
 }
 
 const std::string& resourceDir()
@@ -114,14 +120,14 @@ std::string resourcePath(std::string_view name)
 
 const std::string& writableDir()
 {
-    return writableDirectory;
+    return writableDirectory();
 }
 
 void setWritableDir(std::string_view directory)
 {
-    writableDirectory = withSlash(directory);
-    if (makePrivateDirectory(writableDirectory))
-        makePrivate(writableDirectory);
+    writableDirectory() = withSlash(directory);
+    if (makePrivateDirectory(writableDirectory()))
+        makePrivate(writableDirectory());
 }
 
 bool makePrivateDirectory(const std::string& path)
@@ -134,7 +140,7 @@ bool makePrivateDirectory(const std::string& path)
 
 std::string writablePath(std::string_view name)
 {
-    return writableDirectory + std::string(name);
+    return writableDirectory() + std::string(name);
 }
 
 bool exists(const std::string& path)
