@@ -24,6 +24,8 @@ if(QEN_SANITIZE)
     add_link_options(-fsanitize=${QEN_SANITIZE})
     # The standard library checks its indexes and optionals, which the sanitizers cannot see into.
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_library(qen_sanitizer_options OBJECT cmake/SanitizerOptions.cpp)
+    link_libraries($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:qen_sanitizer_options>)
 endif()
 
 find_program(CCACHE ccache)

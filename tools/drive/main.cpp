@@ -7,14 +7,6 @@
 #include <filesystem>
 #include <fstream>
 
-/// In a sanitized build: the runtime misreads the thread-local blocks of the libraries that the graphics driver and
-/// the resolver load late, and its leak check at exit then crashes instead of reporting. Without tracking those blocks
-/// it still finds our own leaks.
-extern "C" [[gnu::visibility("default")]] const char* __asan_default_options()
-{
-    return "intercept_tls_get_addr=0";
-}
-
 namespace {
 
 /// What a first line such as "# options: --profile veteran" asks for.
