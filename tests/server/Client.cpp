@@ -10,6 +10,15 @@
 namespace qen::server {
 namespace {
 
+/// A sanitized server on a busy machine takes seconds over some first replies, such as the digests of every song.
+httplib::Client connectionTo(int port)
+{
+    httplib::Client http(Loopback, port);
+    http.set_read_timeout(std::chrono::seconds(30));
+    http.set_tcp_nodelay(true);
+    return http;
+}
+
 Reply replyOf(const httplib::Result& result)
 {
     if (!result)
@@ -29,14 +38,12 @@ std::string reportOf(int stage, const Reply& prepared, const Performance& perfor
 
 Reply Client::get(const std::string& target) const
 {
-    return replyOf(httplib::Client(Loopback, m_port).Get(target));
+    return replyOf(connectionTo(m_port).Get(target));
 }
 
 Reply Client::post(const std::string& path, const std::string& body) const
 {
-    httplib::Client http(Loopback, m_port);
-    http.set_tcp_nodelay(true);
-    return replyOf(http.Post(path, body, "application/x-www-form-urlencoded"));
+    return replyOf(connectionTo(m_port).Post(path, body, "application/x-www-form-urlencoded"));
 }
 
 Reply Client::enter(int area)
