@@ -1,6 +1,7 @@
 #include "growth/bag/BagLayer.h"
 
 #include "core/GameManager.h"
+#include "core/Roles.h"
 #include "core/dialog/Alerts.h"
 #include "core/screen/SceneManager.h"
 #include "data/Items.h"
@@ -48,10 +49,11 @@ void BagLayer::onEnter()
     if (!m_ui)
         build();
     m_returnLayer.clear();
-    if (enterArg()[0] == BagEntryFull) {
+    if (enterArg()[0] == BagEntryFull)
         m_returnLayer = enterArg()[1].asString();
+    // The tutorial points at gear, whichever tab the player left the bag on.
+    if (enterArg()[0] == BagEntryFull || guide().isPlaying())
         toggleTab(BagTabEquipment);
-    }
     updateData(true);
 }
 
